@@ -1,0 +1,47 @@
+#include "framekit/vst3/base/CFrameKitTimer.h"
+
+#include <utility>
+
+#include "framekit/vst3/base/SystemTimer.h"
+
+namespace FrameKit::inline Vst3 {
+
+namespace {
+
+/// The running timers, linked through themselves: starting one cannot fail for want of memory, and the list has
+/// nothing to free when the module unloads.
+constinit CFrameKitTimer* gFrameKitTimerList = nullptr;
+
+}  // namespace
+
+bool CFrameKitTimer::start() {
+    if (identifier != 0) return true;
+    identifier = startSystemTimer(this, fireTime);
+    if (identifier == 0) return false;
+    nextRunning = std::exchange(gFrameKitTimerList, this);
+    return true;
+}
+
+bool CFrameKitTimer::stop() {
+    if (identifier == 0) return false;
+    stopSystemTimer(std::exchange(identifier, 0));
+    CFrameKitTimer** link = &gFrameKitTimerList;
+    while (*link != this) link = &(*link)->nextRunning;
+    *link = nextRunning;
+    return true;
+}
+
+bool CFrameKitTimer::setFireTime(int32_t milliseconds) {
+    if (milliseconds == fireTime) return false;
+    const bool wasRunning = stop();
+    fireTime = milliseconds;
+    return !wasRunning || start();
+}
+
+void CFrameKitTimer::timerProc(uintptr_t identifier) {
+    CFrameKitTimer* timer = gFrameKitTimerList;
+    while (timer && timer->identifier != identifier) timer = timer->nextRunning;
+    if (timer && timer->target) timer->target->receiveNotification(timer, kTimerFiredMessage);
+}
+
+}  // namespace FrameKit::inline Vst3
