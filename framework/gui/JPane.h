@@ -38,7 +38,7 @@ public:
     /// Never null; see `JPaneHost`.
     JPaneHost* getEditor() const { return editor; }
     /// Cuts the pane off ahead of its deletion: its editor hears no more of it and every `JPaneRef` to it turns null.
-    void leaveEditor();
+    virtual void leaveEditor();
     void runHostIdle() { editor->runHostIdle(); }
 
     /// For `JView` alone.
