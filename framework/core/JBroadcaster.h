@@ -22,8 +22,8 @@ public:
     virtual bool hasListener(const JListener* listener) const;
 
     /// A disabled broadcaster stays registered but says nothing. Answers the new state.
-    virtual bool setEnabled(bool state) { return enabled = state; }
-    virtual bool isEnabled() const { return enabled; }
+    bool setEnabled(bool state) { return enabled = state; }
+    bool isEnabled() const { return enabled; }
 
     /// Reaches the enabled listeners in the order of their registration. `tag` identifies the sender.
     virtual void broadcastValue(int32_t tag, float value);
@@ -50,8 +50,8 @@ public:
     virtual bool hasBroadcaster(const JBroadcaster* broadcaster) const;
 
     /// Broadcasts skip a disabled listener. Answers the new state.
-    virtual bool setEnabled(bool state) { return enabled = state; }
-    virtual bool isEnabled() const { return enabled; }
+    bool setEnabled(bool state) { return enabled = state; }
+    bool isEnabled() const { return enabled; }
 
     virtual void receiveValue(int32_t /*tag*/, float /*value*/) {}
     virtual void receiveMessage(int32_t /*tag*/, void* /*data*/) {}

@@ -3,5 +3,3 @@
 #include <cstdlib>
 
 std::unique_ptr<JMatrixMenuImp> FakeEditorWrapper::createMatrixMenuImp() { std::abort(); }
-
-std::unique_ptr<JTextEditImp> FakeEditorWrapper::createTextEditImp() { std::abort(); }

@@ -8,6 +8,7 @@
 
 #include "framework/gui/JEditorWrapper.h"
 #include "tests/support/gui/FakeBitmap.h"
+#include "tests/support/gui/FakeTextEditImp.h"
 #include "tests/support/gui/PrintGeometry.h"
 
 /// A binding that writes down what its editor asks of it. A test sets the functions for the answers it needs.
@@ -29,7 +30,7 @@ struct FakeEditorWrapper : JEditorWrapper {
         return std::make_unique<FakeBitmapImp>(name, size.x, size.y);
     }
     std::unique_ptr<JMatrixMenuImp> createMatrixMenuImp() override;
-    std::unique_ptr<JTextEditImp> createTextEditImp() override;
+    std::unique_ptr<JTextEditImp> createTextEditImp() override { return std::make_unique<FakeTextEditImp>(openField); }
 
     void* getModuleInstance() override { return nullptr; }
     void* getSystemWindow() override { return nullptr; }
@@ -41,6 +42,7 @@ struct FakeEditorWrapper : JEditorWrapper {
 
     std::vector<Edit> edits;
     std::vector<std::string> bitmapsLoaded;
+    FakeTextEditImp* openField = nullptr;
     JPoint windowSize;
     int idles = 0;
 };
