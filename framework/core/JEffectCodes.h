@@ -13,10 +13,11 @@ enum class JEffectNotification : int32_t {
     kBlockSizeChanged = 6,   ///< data points to an int32_t
     kProcessStarted = 7,
     kProcessStopped = 8,
-    kBypassChanged = 9,  ///< data points to a bool
-    kHostValue = 12,     ///< data points to an int32_t
-    kChannelCount = 13,  ///< data points to an int32_t; sent by the bindings
-    kUser = 10000,       ///< The first of the products' own codes; both send this one after a program change.
+    kBypassChanged = 9,         ///< data points to a bool
+    kInputLatencyChanged = 10,  ///< data points to an int32_t; the editor knows it, but no effect sends it
+    kHostValue = 12,            ///< data points to an int32_t
+    kChannelCount = 13,         ///< data points to an int32_t; sent by the bindings
+    kUser = 10000,              ///< The first of the products' own codes; both send this one after a program change.
 };
 
 /// What JEffect::getProperty() answers, with the type that its `out` must point to.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/core/JEffectCodes.h"
+
 class JBitmapImp;
 class JMatrixMenuImp;
 class JTextEditImp;
@@ -14,8 +16,8 @@ public:
     virtual ~JEditorWrapper() = default;
 
     virtual bool sendMessageToEffect(int32_t id, void* data) = 0;
-    /// Writes the `JEffectProperty` numbered `id` to `out`; false when the effect has none such.
-    virtual bool getEffectInfo(int32_t id, void* out) = 0;
+    /// Writes any of the effect's properties to `out`; false when it has none such.
+    virtual bool getEffectInfo(JEffectProperty property, void* out) = 0;
     /// The user set a value, 0..1. The binding wraps it in the host's edit gesture.
     virtual void setParameterFromEditor(int32_t index, float normalized) = 0;
 

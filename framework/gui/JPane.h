@@ -189,7 +189,8 @@ private:
 template <typename Pane = JPane>
 class JPaneRef {
 public:
-    JPaneRef(Pane* target = nullptr) : pane(target) {
+    JPaneRef() = default;
+    JPaneRef(Pane* target) : pane(target) {
         if (target) lifetime = static_cast<const JPane*>(target)->lifetime;
     }
 
@@ -198,6 +199,6 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
 private:
-    Pane* pane;
+    Pane* pane = nullptr;
     std::weak_ptr<void> lifetime;
 };

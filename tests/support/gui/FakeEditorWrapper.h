@@ -16,7 +16,7 @@ struct FakeEditorWrapper : JEditorWrapper {
     using Edit = std::pair<int32_t, float>;
 
     bool sendMessageToEffect(int32_t id, void* data) override { return onMessage && onMessage(id, data); }
-    bool getEffectInfo(int32_t id, void* out) override { return onEffectInfo && onEffectInfo(id, out); }
+    bool getEffectInfo(JEffectProperty id, void* out) override { return onEffectInfo && onEffectInfo(id, out); }
     void setParameterFromEditor(int32_t index, float normalized) override {
         edits.emplace_back(index, normalized);
         if (onEdit) onEdit(index, normalized);
@@ -36,7 +36,7 @@ struct FakeEditorWrapper : JEditorWrapper {
     void* getSystemWindow() override { return nullptr; }
 
     std::function<bool(int32_t id, void* data)> onMessage;
-    std::function<bool(int32_t id, void* out)> onEffectInfo;
+    std::function<bool(JEffectProperty id, void* out)> onEffectInfo;
     std::function<void(int32_t index, float normalized)> onEdit;
     std::map<std::string, JPoint> bitmapSizes;  ///< Any other name is a missing resource.
 

@@ -1,0 +1,17 @@
+#include "framework/editor/JOldHoverGuiEditor.h"
+
+#include "framework/gui/JHoverView.h"
+#include "framework/gui/JMultiTextView.h"
+
+JOldGuiEditor::Layer JOldHoverGuiEditor::createLayerViews(const JRect& bounds) {
+    JHoverView* view = addViewToRoot(std::make_unique<JHoverView>(this, bounds));
+    return {.view = view, .content = view->getNormalLayer(), .hover = view->getHoverLayer()};
+}
+
+JView* JOldHoverGuiEditor::getPopupLayer() {
+    if (!popupLayer) {
+        const JRect bounds = background.view ? background.view->getRect() : JRect{};
+        popupLayer = addViewToBackgroundHover(std::make_unique<JMultiTextView>(this, bounds));
+    }
+    return popupLayer.get();
+}
