@@ -5,6 +5,7 @@
 #include <span>
 
 #include "framework/core/JEffectWrapper.h"
+#include "framework/core/JMidiEvent.h"
 #include "framework/core/JParameterStorageBase.h"
 #include "framework/core/JPluginCore.h"
 #include "framework/core/JVuBuffer.h"
@@ -18,10 +19,10 @@
 class JEffect : public JPluginCoreOwner {
 public:
     /// `wrapper` outlives the effect; without one there is no host and no editor to ask.
-    explicit JEffect(JEffectWrapper* wrapper);
+    explicit JEffect(JEffectWrapper* wrapper) : effectWrapper(wrapper) {}
     JEffect(const JEffect&) = delete;
     JEffect& operator=(const JEffect&) = delete;
-    virtual ~JEffect();
+    virtual ~JEffect() = default;
 
     // Life and parts [ui]
 
