@@ -14,13 +14,14 @@ if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 if(WIN32)
-    add_compile_options(-O2)
+    add_compile_options(-O2 -ffunction-sections)
     add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
     # No user has the compiler's run-time libraries installed.
     add_link_options(-static)
 else()
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
 if(QM_SANITIZERS)
