@@ -1,0 +1,102 @@
+"""The images of the 7281 compressor. Places and sizes are those of products/compressor/Marisel7281Layout.h."""
+
+import faceplate
+import knobs
+import lettering
+import meters
+import palette
+import readouts
+import switches
+from knobs import Knob, Scale
+from lettering import signed
+from paint import WHITE, Box, downward, faded, fill_box, render
+
+PANEL = Box(0, 0, 530, 166)
+FACE = Box(29, 0, 472, 166)
+
+BLUE_KNOB = Knob(46, 19, palette.BLUE)
+SILVER_KNOB = Knob(44, 18, palette.SILVER, metal=True)
+RED_KNOB = Knob(46, 19, palette.RED)
+
+# The laws bend at these positions, so each carries a number; the ticks halve the straight stretches between them.
+BENDS = (0, 0.2, 0.35, 0.5, 0.65, 0.8, 1)
+HALFWAY = tuple((low + high) / 2 for low, high in zip(BENDS, BENDS[1:]))
+
+THRESHOLD = Scale({(level + 50) / 50: signed(level) for level in range(-50, 1, 10)}, (0.1, 0.3, 0.5, 0.7, 0.9))
+RATIO = Scale(dict(zip(BENDS, ("1.1", "1.5", "2", "2.5", "3", "8", "LIMIT"))), HALFWAY)
+ATTACK = Scale({0: "20", 0.175: "30", 0.35: "40", 0.5: "45", 0.65: "50", 0.79: "60", 1: "75"},
+               (0.0875, 0.2625, 0.425, 0.575, 0.72, 0.86, 0.93))
+RELEASE = Scale({0: "100", 0.175: "175", 0.35: "250", 0.5: "375", 0.65: "500", 0.8: "800", 1: "2500"},
+                (0.0875, 0.2625, 0.425, 0.575, 0.725, 0.9))
+GAIN = Scale(dict(zip(BENDS, map(signed, (-6, -3, 0, 4, 8, 14, 20)))), HALFWAY)
+
+KNOB_Y = 106
+KNOBS = (
+    ("THRESHOLD", "dB", 100, BLUE_KNOB, THRESHOLD),
+    ("RATIO", "", 181, SILVER_KNOB, RATIO),
+    ("ATTACK", "ms", 265, SILVER_KNOB, ATTACK),
+    ("RELEASE", "ms", 349, SILVER_KNOB, RELEASE),
+    ("GAIN", "dB", 433, RED_KNOB, GAIN),
+)
+
+INPUT_WIDTH, REDUCTION_WIDTH = 137, 138
+METER_STEPS = (22, 18, 14, 10, 6, 4, 2, 0)
+INPUT_COLOURS = [palette.LAMP_GREEN] * 5 + [palette.LAMP_YELLOW] * 2 + [palette.LAMP_RED]
+
+# The threshold's read-out covers the last eight rows of the In switch, so the caps keep above them.
+SWITCH_CAP = Box(5, 8, 27, 20)
+
+GLASS = Box(29, 0, 472, 69)
+
+
+def _draw_bridge(context, stereo):
+    fill_box(context, GLASS, palette.GLASS)
+    fill_box(context, Box(GLASS.x, 0, GLASS.width, 30), downward(Box(0, 0, 0, 30), (0, faded(WHITE, 0.1)), (1, faded(WHITE, 0))))
+    names = 24
+    faceplate.name(context, "COMP", 100.5, names)
+    faceplate.name(context, "FEEDBACK", 296.5, names)
+
+    left, scale_baseline = (135, 64) if stereo else (127, 59)
+    faceplate.name(context, "INPUT", left + INPUT_WIDTH / 2, names, "dB")
+    meters.print_scale(context, left, INPUT_WIDTH, scale_baseline, [signed(-step) for step in METER_STEPS])
+    if stereo:
+        for channel, baseline in (("L", 43), ("R", 55)):
+            lettering.write(context, channel, 130, baseline, lettering.SCALE, palette.QUIET_INK)
+
+    faceplate.name(context, "GAIN REDUCTION", 320 + REDUCTION_WIDTH / 2, names, "dB")
+    meters.print_scale(context, 320, REDUCTION_WIDTH, 59, map(str, METER_STEPS))
+
+
+def _background(stereo):
+    def draw(context):
+        faceplate.chassis(context, PANEL, "7281", "Compressor")
+        _draw_bridge(context, stereo)
+        face = Box(29, 68, 472, 98)
+        faceplate.plate(context, [(30, 68), (500, 68), (500, 164), (30, 164)], face)
+        for name, unit, x, knob, scale in KNOBS:
+            knobs.print_scale(context, knob, (x, KNOB_Y), scale)
+            faceplate.name(context, name, x, 154, unit)
+
+    return render(PANEL.width, PANEL.height, draw)
+
+
+def images():
+    return {
+        "marisel_7281_bak.png": _background(stereo=True),
+        "marisel_7281_mono_bak.png": _background(stereo=False),
+        "marisel_7281_knb_blue.png": knobs.strip(BLUE_KNOB),
+        "marisel_7281_knb_silver.png": knobs.strip(SILVER_KNOB),
+        "marisel_7281_knb_red.png": knobs.strip(RED_KNOB),
+        "marisel_7281_sw_in.png": switches.strip(37, 40, SWITCH_CAP, "IN", palette.AMBER),
+        "marisel_7281_sw_fb.png": switches.strip(37, 40, SWITCH_CAP, "FB", palette.AMBER),
+        "marisel_7281_luv_A.png": meters.strip(INPUT_WIDTH, INPUT_COLOURS),
+        "marisel_7281_luv_G.png": meters.strip(REDUCTION_WIDTH, [palette.AMBER] * meters.LEDS, from_right=True),
+        "textbox_threshold.png": readouts.box(54),
+        "textbox_ratio.png": readouts.box(54),
+        "textbox_attack.png": readouts.box(44),
+        "textbox_release.png": readouts.box(52),
+        "textbox_gain.png": readouts.box(47, shown_height=14),
+        "textbox_in_psw.png": readouts.box(23),
+        "textbox_fb_psw.png": readouts.box(23),
+        "textbox_font.png": readouts.font(),
+    }

@@ -1,0 +1,148 @@
+"""Knobs: a fluted black body under a coloured or a turned-metal cap, and the scale printed around it."""
+
+import math
+from typing import NamedTuple
+
+import cairo
+
+import lettering
+import palette
+from paint import (BLACK, WHITE, circle, clipped, darker, faded, fill, fill_circle, film_strip, lighter, line, linear,
+                   mixed, on_dial, radial, rgb, round_shadow, stroke, sweep)
+
+FRAMES = 101
+FIRST_ANGLE, LAST_ANGLE = 30, 330
+
+BODY_DARK = rgb(0x08090B)
+BODY_LIGHT = rgb(0x5A6068)
+
+
+class Knob(NamedTuple):
+    size: int  # The side of a frame, shadow included.
+    radius: float
+    colour: tuple
+    metal: bool = False
+
+
+class Scale(NamedTuple):
+    numbers: dict  # Position 0..1 -> text. Each stands at a long tick.
+    ticks: tuple = ()  # Positions of the short ticks.
+
+
+def angle_at(position):
+    return FIRST_ANGLE + (LAST_ANGLE - FIRST_ANGLE) * position
+
+
+def _facing_light(degrees):
+    """1 for a slope that faces the light, 0 for one that faces away."""
+    return (1 + math.cos(math.radians(degrees - palette.LIGHT_ANGLE))) / 2
+
+
+def _lit_across(centre, radius, *stops):
+    return linear(on_dial(centre, radius, palette.LIGHT_ANGLE), on_dial(centre, -radius, palette.LIGHT_ANGLE), *stops)
+
+
+def _draw_body(context, centre, radius, pointer):
+    flutes = 2 * round(radius * 0.42)
+
+    def flute_phase(degrees):
+        return math.radians(degrees - pointer) * flutes
+
+    def shade(degrees):
+        # The walls of a flute lean sideways, so that one catches the light while the other loses it.
+        return mixed(BODY_DARK, BODY_LIGHT, 0.1 + 0.9 * _facing_light(degrees + 38 * math.sin(flute_phase(degrees)))**2.2)
+
+    def outline():
+        for degrees in range(360):
+            hollow = max(0, -math.cos(flute_phase(degrees)) + 0.3) / 1.3
+            context.line_to(*on_dial(centre, radius * (1 - 0.045 * hollow), degrees))
+        context.close_path()
+
+    outline()
+    stroke(context, faded(BLACK, 0.85), 1.2)
+    outline()
+    with clipped(context):
+        sweep(context, centre, radius, shade)
+        fill_circle(context, centre, radius,
+                    radial(centre, radius, (0.84, faded(BLACK, 0)), (1, faded(BLACK, 0.4))))
+    shoulder = radius * 0.83
+    fill_circle(context, centre, shoulder, _lit_across(centre, shoulder, (0, rgb(0x6A7079)), (0.45, rgb(0x23262B)),
+                                                       (1, rgb(0x0C0D10))))
+    fill_circle(context, centre, shoulder - 0.8, _lit_across(centre, shoulder, (0, rgb(0x2A2E34)), (1, rgb(0x141619))))
+
+
+def _draw_metal_cap(context, centre, radius, colour):
+    def reflection(degrees):
+        across = abs(math.cos(math.radians(degrees - palette.LIGHT_ANGLE + 15)))
+        return mixed(darker(colour, 0.36), lighter(colour, 0.8), across**3 * (0.62 + 0.38 * _facing_light(degrees)))
+
+    sweep(context, centre, radius, reflection)
+    for groove in range(1, int(radius / 1.3)):
+        circle(context, centre, groove * 1.3)
+        stroke(context, faded(BLACK, 0.05), 0.5)
+
+
+def _draw_coloured_cap(context, centre, radius, colour):
+    fill_circle(context, centre, radius,
+                _lit_across(centre, radius, (0, lighter(colour, 0.16)), (0.5, colour), (1, darker(colour, 0.36))))
+    sheen = on_dial(centre, radius * 0.5, palette.LIGHT_ANGLE)
+    fill_circle(context, centre, radius, radial(sheen, radius * 0.9, (0, faded(WHITE, 0.16)), (1, faded(WHITE, 0))))
+
+
+def _draw_frame(context, knob, position):
+    centre = (knob.size / 2, knob.size / 2)
+    pointer = angle_at(position)
+    margin = knob.size / 2 - knob.radius
+    round_shadow(context, on_dial(centre, -margin * 0.4, palette.LIGHT_ANGLE), knob.radius, margin * 0.6, 0.8)
+    _draw_body(context, centre, knob.radius, pointer)
+
+    cap = knob.radius * 0.7
+    fill_circle(context, centre, cap + 0.6, faded(BLACK, 0.8))
+    (_draw_metal_cap if knob.metal else _draw_coloured_cap)(context, centre, cap, knob.colour)
+    circle(context, centre, cap - 0.45)
+    stroke(context, _lit_across(centre, cap, (0, faded(WHITE, 0.75)), (0.5, faded(WHITE, 0.05)), (1, faded(BLACK, 0.35))),
+           0.9)
+
+    def mark(start, end, ink, width, cap_style=cairo.LINE_CAP_ROUND):
+        line(context, on_dial(centre, start, pointer), on_dial(centre, end, pointer), ink, width, cap_style)
+
+    width = 1.1 + knob.radius * 0.06
+    if knob.metal:
+        mark(cap * 0.2, cap - 0.4, rgb(0x111317), width)
+        mark(cap + 0.6, knob.radius - 0.3, WHITE, width, cairo.LINE_CAP_BUTT)
+    else:
+        mark(cap * 0.2, knob.radius - 1.3, faded(BLACK, 0.3), width + 1.1)
+        mark(cap * 0.2, knob.radius - 1.3, WHITE, width)
+
+
+def strip(knob):
+    positions = [frame / (FRAMES - 1) for frame in range(FRAMES)]
+    return film_strip(knob.size, knob.size, positions, lambda context, position: _draw_frame(context, knob, position))
+
+
+def _print_number(context, text, centre, radius, degrees):
+    """Centres the text on the tick's own ray, just far enough out to keep its box clear of `radius`."""
+    half_width, half_height = lettering.width_of(context, text, lettering.SCALE) / 2, lettering.SCALE.cap_height / 2
+
+    def clearance(distance):
+        x, y = on_dial((0, 0), distance, degrees)
+        return math.hypot(max(abs(x) - half_width, 0), max(abs(y) - half_height, 0))
+
+    distance = radius
+    while clearance(distance) < radius:
+        distance += 0.1
+    x, y = on_dial(centre, distance, degrees)
+    lettering.write(context, text, x, y + half_height, lettering.SCALE, palette.SCALE_INK)
+
+
+def print_scale(context, knob, centre, scale):
+    """What the faceplate shows of a knob: the wide part of its shadow, its ticks and its numbers."""
+    round_shadow(context, on_dial(centre, -knob.radius * 0.3, palette.LIGHT_ANGLE), knob.radius, knob.radius * 0.42, 0.5)
+    inner = knob.radius + 2.2
+    outer = inner + 1.6 + knob.radius * 0.08
+    for position in scale.ticks:
+        fill_circle(context, on_dial(centre, inner + 1, angle_at(position)), 0.75, palette.QUIET_INK)
+    for position, text in scale.numbers.items():
+        degrees = angle_at(position)
+        line(context, on_dial(centre, inner, degrees), on_dial(centre, outer, degrees), palette.INK, 1.2)
+        _print_number(context, text, centre, outer + 1.4, degrees)
