@@ -16,9 +16,9 @@ public:
 
     bool beginEdit(const JMouseInput& mouse) override {
         if (isEditing()) return false;
-        openField = this;
         rect = mouse.event.rectToDevice(owner->getHitRect());
         contents = text.c_str();
+        openField = this;
         return true;
     }
     bool endEdit(bool commit) override {
