@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <utility>
 
 namespace FrameKit {
@@ -25,6 +26,8 @@ public:
 
     Ref(const Ref& other) : Ref(other.object) {}
     Ref(Ref&& other) noexcept : object(other.detach()) {}
+    template <std::derived_from<T> Derived>
+    Ref(Ref<Derived>&& other) noexcept : object(other.detach()) {}
     Ref& operator=(Ref other) noexcept {
         std::swap(object, other.object);
         return *this;

@@ -1,0 +1,71 @@
+#include "framekit/common/win32/DropTarget.h"
+
+#include <utility>
+
+#include "framekit/common/win32/Handles.h"
+
+namespace FrameKit {
+
+HRESULT DropTarget::QueryInterface(REFIID interfaceId, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (interfaceId != IID_IUnknown && interfaceId != IID_IDropTarget) return E_NOINTERFACE;
+    *object = static_cast<IDropTarget*>(this);
+    AddRef();
+    return S_OK;
+}
+
+ULONG DropTarget::Release() {
+    if (--referenceCount > 0) return referenceCount;
+    finishDrag();
+    delete this;
+    return 0;
+}
+
+HRESULT DropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+    finishDrag();
+    if (data && connected) {
+        beginDrag(*data);
+        dragging = true;
+        advance(DragStep::kEnter, effect);
+    } else if (effect) {
+        *effect = DROPEFFECT_NONE;
+    }
+    return S_OK;
+}
+
+HRESULT DropTarget::DragOver(DWORD, POINTL, DWORD* effect) {
+    advance(DragStep::kMove, effect);
+    return S_OK;
+}
+
+HRESULT DropTarget::DragLeave() {
+    advance(DragStep::kLeave, nullptr);
+    return S_OK;
+}
+
+HRESULT DropTarget::Drop(IDataObject*, DWORD, POINTL, DWORD*) {
+    advance(DragStep::kDrop, nullptr);
+    return S_OK;
+}
+
+void DropTarget::disconnect() {
+    connected = false;
+    finishDrag();
+}
+
+void DropTarget::advance(DragStep step, DWORD* effect) {
+    if (!dragging) return;
+    // A view may close the frame, which lets go of this target.
+    AddRef();
+    const ComRef<DropTarget> keepAlive(this);
+    tellFrame(step);
+    if (effect) *effect = chooseEffect(*effect);
+    if (step == DragStep::kLeave || step == DragStep::kDrop) finishDrag();
+}
+
+void DropTarget::finishDrag() {
+    if (std::exchange(dragging, false)) endDrag();
+}
+
+}  // namespace FrameKit

@@ -1,0 +1,154 @@
+#include "framekit/common/win32/FrameWindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framekit/common/Module.h"
+#include "framekit/common/win32/Screen.h"
+
+namespace FrameKit {
+
+namespace {
+
+/// The one window class of the module, registered while any of its frames has a window.
+class WindowClass {
+public:
+    void acquire(const FrameWindow::Kind& kind, WNDPROC procedure) {
+        if (useCount++ > 0) return;
+        instance = static_cast<HINSTANCE>(moduleInstance());
+        buttonsSwapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+        wsprintfA(name, "Plugin%p", instance);
+        // A module that was once loaded at this address may have left its class, and its dead procedure, behind.
+        UnregisterClassA(name, instance);
+
+        if (kind.wideText) {
+            wchar_t wideName[kNameSize] = {};
+            std::copy_n(name, kNameSize, wideName);
+            const auto description = describe<WNDCLASSW>(kind, procedure, wideName);
+            RegisterClassW(&description);
+        } else {
+            const auto description = describe<WNDCLASSA>(kind, procedure, name);
+            RegisterClassA(&description);
+        }
+    }
+
+    void release() {
+        if (--useCount == 0) UnregisterClassA(name, instance);
+    }
+
+    HWND createWindow(const FrameWindow::Kind& kind, HWND parent, int32_t width, int32_t height) const {
+        return CreateWindowExA(kind.extendedStyle, name, "Window", kind.style, 0, 0, width, height, parent, nullptr,
+                               instance, nullptr);
+    }
+
+    bool areButtonsSwapped() const { return buttonsSwapped; }
+
+private:
+    static constexpr int kNameSize = 32;
+
+    template <typename Description, typename Character>
+    Description describe(const FrameWindow::Kind& kind, WNDPROC procedure, const Character* className) const {
+        return {.style = kind.classStyle,
+                .lpfnWndProc = procedure,
+                .hInstance = instance,
+                .hCursor = LoadCursor(nullptr, IDC_ARROW),
+                .hbrBackground = kind.background,
+                .lpszClassName = className};
+    }
+
+    int32_t useCount = 0;
+    HINSTANCE instance = nullptr;
+    char name[kNameSize] = {};
+    bool buttonsSwapped = false;
+};
+
+constinit WindowClass gWindowClass;
+
+LPCTSTR systemCursorFor(CursorType type) {
+    switch (type) {
+        case CursorType::kWait: return IDC_WAIT;
+        case CursorType::kHorizontalResize: return IDC_SIZEWE;
+        case CursorType::kVerticalResize: return IDC_SIZENS;
+        case CursorType::kMove: return IDC_SIZEALL;
+        case CursorType::kRisingResize: return IDC_SIZENESW;
+        case CursorType::kFallingResize: return IDC_SIZENWSE;
+        case CursorType::kNotAllowed: return IDC_NO;
+        case CursorType::kHand: return IDC_HAND;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void FrameWindow::create(const Kind& kind, HWND parent, int32_t width, int32_t height) {
+    if (!parent || std::exchange(usesClass, true)) return;
+    gWindowClass.acquire(kind, windowProc);
+    window = gWindowClass.createWindow(kind, parent, width, height);
+    if (window) SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void FrameWindow::destroy() {
+    if (defaultCursor) SetCursor(std::exchange(defaultCursor, nullptr));
+    if (window) DestroyWindow(letGoOfWindow());
+    if (std::exchange(usesClass, false)) gWindowClass.release();
+}
+
+HWND FrameWindow::letGoOfWindow() {
+    // OLE can only revoke the target of a window that still exists.
+    revokeDropTarget();
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return std::exchange(window, nullptr);
+}
+
+void FrameWindow::registerDropTarget(DropTarget* newTarget) {
+    newTarget->AddRef();
+    target.reset(newTarget);
+    if (FAILED(RegisterDragDrop(window, newTarget))) target.reset();
+}
+
+void FrameWindow::revokeDropTarget() {
+    const ComRef<DropTarget> old = std::move(target);
+    if (!old) return;
+    old->disconnect();
+    RevokeDragDrop(window);
+    // A program that is dragging over the window has a proxy, which would call into the module after its unload.
+    CoDisconnectObject(old.get(), 0);
+}
+
+bool FrameWindow::getOuterPosition(int32_t& x, int32_t& y) const {
+    if (!window) return false;
+    const CPoint position = outerPositionOf(window);
+    x = position.x;
+    y = position.y;
+    return true;
+}
+
+bool FrameWindow::getParentRect(CRect& rect) const {
+    if (!window) return false;
+    rect = parentRectOf(window);
+    return true;
+}
+
+CPoint FrameWindow::pointerLocation() const { return pointerOnScreen() - screenRectOf(window).topLeft(); }
+
+void FrameWindow::setCursor(CursorType type) {
+    if (!defaultCursor) defaultCursor = GetCursor();
+    const LPCTSTR shape = systemCursorFor(type);
+    SetCursor(shape ? LoadCursor(nullptr, shape) : defaultCursor);
+}
+
+bool FrameWindow::areButtonsSwapped() { return gWindowClass.areButtonsSwapped(); }
+
+LRESULT FrameWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto* self = reinterpret_cast<FrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+        if (message == WM_SETCURSOR) {
+            SetCursor(reinterpret_cast<HCURSOR>(GetClassLongPtrW(window, GCLP_HCURSOR)));
+            return TRUE;
+        }
+        if (message == WM_DESTROY) self->letGoOfWindow();
+        if (const auto answer = self->client.onWindowMessage(message, wParam, lParam)) return *answer;
+    }
+    return (IsWindowUnicode(window) ? DefWindowProcW : DefWindowProcA)(window, message, wParam, lParam);
+}
+
+}  // namespace FrameKit

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <utility>
+
+#include "framekit/common/KeyRouting.h"
+#include "framekit/common/win32/FrameWindow.h"
+#include "framekit/vst2/BlendLibrary.h"
+#include "framekit/vst2/CViewContainer.h"
+#include "framekit/vst2/FrameEditor.h"
+
+namespace FrameKit::inline Vst2 {
+
+/// The root container: a child window in the host's, whose messages it turns into calls on its views. [ui]
+///
+/// The editor can be closed from inside any of those calls. So its owner calls `shutDown` and forgets its reference
+/// instead of deleting the frame, and whoever calls an input entry holds a reference meanwhile.
+class CFrame : public CViewContainer, private FrameWindow::Client {
+public:
+    CFrame(const CRect& size, HWND parent, FrameEditor* editor);
+    ~CFrame() override { shutDown(); }
+
+    /// Destroys the window, releases the children and forgets the editor. The modal view is only removed.
+    void shutDown();
+
+    /// A frame in a host's window opens and closes with that window, never by itself.
+    virtual bool open() { return false; }
+    virtual bool close() { return false; }
+    /// Null without a parent, and once the window is gone.
+    HWND nativeWindow() const { return window.handle(); }
+    virtual bool isWindowOpen() const { return windowOpen; }
+    virtual void setWindowOpen(bool state) { windowOpen = state; }
+
+    /// Updates the dirty views, once the window has had its first paint message.
+    virtual void idle();
+    /// Answers the previous state. Nothing is updated while it is true.
+    virtual bool lockUpdate(bool state) { return std::exchange(updateLocked, state); }
+    virtual bool isUpdateLocked() const { return updateLocked; }
+    /// Draws a child at once, or the whole frame for any other view.
+    virtual void drawView(CView* view);
+    virtual void invalidateChildrenInRect(const CRect& rect);
+    Ref<CDrawContext> createDrawContext();
+    const BlendLibrary& getBlendLibrary() const { return blendLibrary; }
+    virtual uint32_t getTicks() const { return GetTickCount(); }
+
+    // Passed on to the editor
+    virtual void doIdleStuff();
+    virtual int32_t knobMode() const { return editor ? editor->knobMode() : 0; }
+    virtual void startParameterEdit(int32_t tag);
+    virtual void finishParameterEdit(int32_t tag);
+
+    // The window's place among the host's. All answer false once it is closed.
+    /// Only the host moves the editor.
+    virtual bool setPosition(int32_t /*x*/, int32_t /*y*/) { return false; }
+    virtual bool getPosition(int32_t& x, int32_t& y) const;
+    /// Resizes the host's windows around the frame too, unless the host does. False for the present size.
+    virtual bool setSize(int32_t width, int32_t height);
+    virtual bool getSize(CRect& rect) const { return getSizeRect(rect); }
+    virtual bool getSizeRect(CRect& rect) const;
+
+    /// Adds a view that gets all input; null removes it again, handing the reference back. False when there already is
+    /// one, or `view` is in use.
+    virtual bool setModalView(CView* view);
+    virtual CView* getModalView() const { return modalView; }
+    virtual void setFocusView(CView* view);
+    virtual CView* getFocusView() const { return focusView; }
+    /// Called for every view that leaves the frame, with all that is inside it.
+    void onViewRemoved(CView& view);
+
+    virtual void getCurrentMouseLocation(CPoint& point) const { point = window.pointerLocation(); }
+    virtual void setCursor(CursorType type) { window.setCursor(type); }
+
+    virtual bool setDropEnabled(bool state);
+    virtual bool isDropEnabled() const { return getDropTarget() != nullptr; }
+    IDropTarget* getDropTarget() const { return window.dropTarget(); }
+
+    void drawRect(CDrawContext& context, const CRect& updateRect) override;
+    void update(CDrawContext* context) override;
+    void onMouse(CDrawContext* context, CPoint point, int32_t buttons) override;
+    bool onWheelAxis(CDrawContext* context, CPoint point, WheelAxis axis, float distance) override;
+    int32_t onKeyDown(const KeyRecord& key) override;
+    int32_t onKeyUp(const KeyRecord& key) override { return offerKey(focusView, modalView, &CView::onKeyUp, key); }
+    void setBounds(const CRect& rect) override { setSize(rect.width(), rect.height()); }
+    CView* getCurrentView() override { return modalView ? modalView : CViewContainer::getCurrentView(); }
+    /// Wraps around, and stays inside the modal view.
+    bool advanceNextFocusView(CView* view, bool reverse) override;
+    CFrame* getFrame() override { return this; }
+    FrameEditor* getEditor() override { return editor; }
+    bool isKindOf(std::string_view name) const override { return name == "CFrame" || CViewContainer::isKindOf(name); }
+
+private:
+    std::optional<LRESULT> onWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CView* findMouseTarget(CPoint point, int32_t buttons) const override;
+    CView* findWheelTarget(CPoint point) const override { return modalView ? modalView : findViewAt(point, false); }
+
+    FrameEditor* editor;
+    BlendLibrary blendLibrary;
+    FrameWindow window{*this};
+    CView* modalView = nullptr;
+    CView* focusView = nullptr;
+    bool awaitingFirstPaint = true;
+    bool windowOpen = true;
+    bool updateLocked = false;
+};
+
+}  // namespace FrameKit::inline Vst2
