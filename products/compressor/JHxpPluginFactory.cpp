@@ -1,0 +1,12 @@
+#include "products/compressor/JHxpPluginFactory.h"
+
+namespace compressor {
+
+void JMarisel7281Effect::attachVuBuffer(std::unique_ptr<JVuBuffer> buffer) {
+    if (buffer) buffer->reset(Meter::kGainReduction, 0.0f);
+    ProductEffect::attachVuBuffer(std::move(buffer));
+}
+
+std::unique_ptr<JGuiEditor> createPanel(JEditorWrapper* /*wrapper*/) { return nullptr; }
+
+}  // namespace compressor

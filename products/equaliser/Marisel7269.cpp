@@ -1,0 +1,168 @@
+#include "products/equaliser/Marisel7269.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/dsp/Numbers.h"
+#include "products/common/Ramp.h"
+#include "products/equaliser/BandDesigns.h"
+#include "products/equaliser/Voicing.h"
+
+namespace equaliser {
+namespace {
+
+using Values = ParameterValues<kParameterCount>;
+
+constexpr double kBandFadeSeconds = 0.015;
+
+constexpr std::array kDesigners = {designLfBand, designLmfBand, designMfBand, designHmfBand, designHfBand};
+
+bool bandChanged(int32_t band, const Values& values) {
+    const auto [in, gain, frequency, q] = kBandParameters[band];
+    return values.changed(in) || values.changed(gain) || values.changed(frequency) ||
+           (q != Param::kNone && values.changed(q));
+}
+
+BandSettings settingsOf(int32_t band, const Values& values) {
+    const auto [in, gain, frequency, q] = kBandParameters[band];
+    return {values[in] != 0.0f, values[gain], values[frequency], q != Param::kNone ? values[q] : 0.0f};
+}
+
+bool isBandOn(const BandSettings& settings, int32_t rate) {
+    constexpr double kGainStepsPerDb = 10000.0;
+    return isBandUsable(settings, rate) && truncateToInt(settings.gainDb * kGainStepsPerDb) != 0;
+}
+
+int32_t stepLmfFrequency(Coefficients& c, const Values& values) {
+    const int32_t status = limitFrequencyDrop(values[Param::kLmfFrequency], c.lmfFrequency, &c.lmfFrequency);
+    c.lmfIsGliding = c.lmfFrequency != values[Param::kLmfFrequency];
+    return status;
+}
+
+void designGlidingLmf(Coefficients& c, const Values& values) {
+    BandSettings settings = settingsOf(Band::kLmf, values);
+    settings.frequency = c.lmfFrequency;
+    c.bands[Band::kLmf].processCoefficients = designLmfBand(settings, c.sampleRate);
+}
+
+void glideOneStep(Coefficients& c, const Values& values) {
+    if (!c.lmfIsGliding) return;
+    stepLmfFrequency(c, values);
+    designGlidingLmf(c, values);
+}
+
+void updateBand(int32_t band, Coefficients& c, const Values& values) {
+    const BandSettings settings = settingsOf(band, values);
+    const bool on = isBandOn(settings, c.sampleRate);
+    JEqBand& filters = c.bands[band];
+    c.bandTargets[band] = on ? 1.0 : 0.0;
+    filters.displayCoefficients = on ? kDesigners[band](settings, c.sampleRate) : kIdentityBiquad;
+    if (!on) return;
+    if (band == Band::kLmf && c.lmfIsGliding) {
+        designGlidingLmf(c, values);
+    } else {
+        filters.processCoefficients = filters.displayCoefficients;
+    }
+}
+
+}  // namespace
+
+Coefficients Coefficients::forRate(double rate) {
+    Coefficients c;
+    c.sampleRate = truncateToInt(rate);
+    c.stages = makeAnalogueStageSet(c.sampleRate, kVoicing);
+    c.bandCoefficient = rampCoefficient(rate, kBandFadeSeconds);
+    c.allBypassCoefficient = rampCoefficient(rate, kBypassFadeSeconds);
+    return c;
+}
+
+Marisel7269::Marisel7269(JEffect* owner, int32_t replacingChannels, uint32_t seed)
+    : AnalogueCore(owner, replacingChannels, seed) {
+    onSetSampleRate(kInitialRate);
+    fetchCoefficients();
+}
+
+int32_t Marisel7269::getSampleRate() {
+    return handOver.read([](const Coefficients& design) { return design.sampleRate; });
+}
+
+int32_t Marisel7269::getBandResponseDb(int32_t band, double frequency, double* dB) {
+    const auto [rate, filter] = handOver.read([band](const Coefficients& design) {
+        const bool known = band >= 0 && band < kBandCount;
+        return std::pair(design.sampleRate,
+                         known ? design.bands[band].displayCoefficients : design.bands[Band::kLf].processCoefficients);
+    });
+    double power = 1.0;
+    const int32_t status = biquadPowerGain(rate, frequency, filter, &power);
+    *dB = powerToDb(power);
+    return status;
+}
+
+int32_t Marisel7269::updateCoefficients(Coefficients& c, const Values& values) {
+    int32_t status = kStatusOk;
+    c.allBypassSwitch = values[Param::kAllBypass];
+    if (values.changed(Param::kTrim)) status |= convDbToGain(values[Param::kTrim], &c.trimGain);
+    if (bandChanged(Band::kLmf, values)) status |= stepLmfFrequency(c, values);
+    for (int32_t band = 0; band < kBandCount; ++band) {
+        if (bandChanged(band, values)) updateBand(band, c, values);
+    }
+    return status;
+}
+
+void Marisel7269::fetchCoefficients() {
+    if (!handOver.fetch(coefficients)) return;
+    channels = {};
+    noise = JAnalogueNoise(noiseSeed);
+    fades = {};
+}
+
+void Marisel7269::processSamples(float** inputs, float** outputs, int32_t frames, int32_t channelCount) {
+    fetchCoefficients();
+    advanceGlide(frames);
+    processInRuns(inputs, outputs, frames, channelCount, [this](Run run) {
+        RunBuffer traces;
+        runInputChain(run, traces, coefficients.stages, channels.analogue, noise);
+        runBands(run, traces);
+    });
+}
+
+void Marisel7269::advanceGlide(int32_t frames) {
+    glideCounter += std::clamp(frames, 0, glideInterval);
+    if (glideCounter < glideInterval) return;
+    glideCounter = 0;
+    // A step that finds a setter in its way is left to the next interval.
+    if (coefficients.lmfIsGliding && handOver.tryToChange(glideOneStep)) fetchCoefficients();
+}
+
+bool Marisel7269::isFading() const {
+    return fades.bandWeights != coefficients.bandTargets || fades.allBypassWeight != fades.allBypassTarget ||
+           fades.allBypassTarget != coefficients.allBypassSwitch;
+}
+
+void Marisel7269::advanceFades() {
+    const Coefficients& c = coefficients;
+    for (int32_t band = 0; band < kBandCount; ++band) {
+        fades.bandWeights[band] = rampToward(c.bandTargets[band], fades.bandWeights[band], c.bandCoefficient);
+    }
+    fades.allBypassWeight = rampToward(fades.allBypassTarget, fades.allBypassWeight, c.allBypassCoefficient);
+    fades.allBypassTarget = c.allBypassSwitch;
+}
+
+void Marisel7269::runBands(Run run, const RunBuffer& traces) {
+    const Coefficients& c = coefficients;
+    const bool fading = isFading();
+    for (size_t n = 0; n < run.size(); ++n) {
+        if (fading) advanceFades();
+        const JSamplePair trimmed = run[n] * c.trimGain;
+        JSamplePair x = trimmed;
+        for (int32_t band = 0; band < kBandCount; ++band) {
+            const double weight = fades.bandWeights[band];
+            x = processBiquad(x * weight + traces[n], c.bands[band].processCoefficients, channels.bandStates[band]) +
+                x * (1.0 - weight);
+        }
+        x = x * (1.0 - fades.allBypassWeight) + trimmed * fades.allBypassWeight;
+        run[n] = processBiquad(x, c.stages.outputBiquad, channels.analogue.outputBiquadState);
+    }
+}
+
+}  // namespace equaliser
