@@ -158,11 +158,14 @@ void JEffect::setProgram(int32_t index) {
 bool JEffect::hasParameter(int32_t index) const { return parameterStorage && parameterStorage->hasParameter(index); }
 
 void JEffect::setParameter(int32_t index, float normalized) {
-    if (!hasParameter(index) || std::isnan(normalized)) return;
-    const float value = clampToUnit(normalized);
-    if (auto* hostValue = elementAt(hostValues, index)) *hostValue = value;
-    setParameterValue(index, value);
-    trackParameterRun(index);
+    ++settersStarted;
+    if (hasParameter(index) && !std::isnan(normalized)) {
+        const float value = clampToUnit(normalized);
+        if (auto* hostValue = elementAt(hostValues, index)) *hostValue = value;
+        setParameterValue(index, value);
+        trackParameterRun(index);
+    }
+    ++settersFinished;
 }
 
 // Setters on two threads at once can break or splice a run; the hook is a hint, and nothing else depends on it.

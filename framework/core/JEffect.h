@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -65,6 +66,14 @@ public:
     /// Ignores an index that the storage lacks and not-a-number; limits every other value to 0..1. When several
     /// threads set one parameter, storage and core end up with the same value.
     void setParameter(int32_t index, float normalized) override;
+    /// Runs `action`, which calls setParameter() once, and answers whether no other call of it overlapped. Only then
+    /// can what `action` saw change in the storage be put down to its own call.
+    template <typename Action>
+    bool isOnlySetterDuring(Action action) const {
+        const uint32_t finishedBefore = settersFinished;
+        action();
+        return settersStarted == finishedBefore + 1;
+    }
     float getParameter(int32_t index) const { return getParameterValue(index); }
     /// Selects the program, if there is one of that index, and sends all current values through setParameter().
     virtual void setProgram(int32_t index);
@@ -154,6 +163,8 @@ private:
     std::unique_ptr<JParameterStorageBase> parameterStorage;
     std::unique_ptr<JPluginCore> pluginCore;  // Last, so that it goes before the parts it points to.
 
+    std::atomic<uint32_t> settersStarted = 0;
+    std::atomic<uint32_t> settersFinished = 0;
     JShared<bool> parameterRunActive;
     JShared<int32_t> lastParameterIndex;
     int32_t numInputs = 1;

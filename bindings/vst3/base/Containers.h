@@ -37,7 +37,7 @@ private:
 template <typename T>
 using TArrayIterator = TIterator<std::vector<T>>;
 
-/// An ordered collection of pointers or `IPtr`s, over a standard container. No index can make it fail: one that is out
+/// An ordered collection, mostly of pointers or `IPtr`s, over a standard container. No index can make it fail: one that is out
 /// of range yields a null element, or false.
 template <typename Storage>
 class TContainer {

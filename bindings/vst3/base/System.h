@@ -23,6 +23,9 @@ char16_t toLower(char16_t character);
 
 std::optional<TUID> newGuid();
 
+/// Cheap enough for the audio thread.
+uint64_t currentThreadId();
+
 }  // namespace System
 
 }  // namespace Brontal

@@ -2,6 +2,7 @@
 
 #include "bindings/vst3/base/System.h"
 
+#include <pthread.h>
 #include <sys/random.h>
 
 namespace Brontal::System {
@@ -33,5 +34,7 @@ std::optional<TUID> newGuid() {
     if (getentropy(guid.data(), guid.size()) != 0) return std::nullopt;
     return guid;
 }
+
+uint64_t currentThreadId() { return pthread_self(); }
 
 }  // namespace Brontal::System

@@ -52,4 +52,6 @@ std::optional<TUID> newGuid() {
     return std::bit_cast<TUID>(guid);
 }
 
+uint64_t currentThreadId() { return GetCurrentThreadId(); }
+
 }  // namespace Brontal::System
