@@ -20,9 +20,13 @@ constexpr int32_t kMaxData = (1 << kDataBits) - 1;
 constexpr int32_t kMaxPitchBend = (1 << 2 * kDataBits) - 1;
 
 /// `JTimeInfo` has these at the same places.
-constexpr uint32_t kCarriedStateBits = ProcessContext::kPlaying | ProcessContext::kCycleActive | ProcessContext::kRecording | ProcessContext::kHasSystemTime | ProcessContext::kHasQuarterPosition | ProcessContext::kHasTempo | ProcessContext::kHasBarPosition | ProcessContext::kHasCycle | ProcessContext::kHasTimeSignature | ProcessContext::kHasSmpte | ProcessContext::kHasClock;
+constexpr uint32_t kCarriedStateBits =
+    ProcessContext::kPlaying | ProcessContext::kCycleActive | ProcessContext::kRecording |
+    ProcessContext::kHasSystemTime | ProcessContext::kHasQuarterPosition | ProcessContext::kHasTempo |
+    ProcessContext::kHasBarPosition | ProcessContext::kHasCycle | ProcessContext::kHasTimeSignature |
+    ProcessContext::kHasSmpte | ProcessContext::kHasClock;
 
-int32_t scaled(double normalized, int32_t max) { return static_cast<int32_t>(clampToUnit(normalized) * max); }
+int32_t scaled(double normalized, int32_t max) { return std::clamp(truncateToInt(normalized * max), 0, max); }
 
 std::span<float*> channelsOf(const AudioBusBuffers* bus) {
     if (!bus || !bus->channels || bus->numChannels <= 0) return {};
@@ -70,15 +74,16 @@ Result JVst3EffectWrapper::processAudio(ProcessData& data) {
         return kResultOk;
     }
 
-    JAudioBlock block{.processMode = offlineLatch ? JProcessMode::kOffline : static_cast<JProcessMode>(data.processMode),
-                      .sampleSize = static_cast<JSampleSize>(data.symbolicSampleSize),
-                      .inputs = input->channels,
-                      .outputs = output->channels,
-                      .numInputChannels = input->numChannels,
-                      .numOutputChannels = output->numChannels,
-                      .numSamples = data.numSamples,
-                      .silenceFlags = input->silenceFlags,
-                      .parameterChanges = &parameterChanges};
+    JAudioBlock block{
+        .processMode = offlineLatch ? JProcessMode::kOffline : static_cast<JProcessMode>(data.processMode),
+        .sampleSize = static_cast<JSampleSize>(data.symbolicSampleSize),
+        .inputs = input->channels,
+        .outputs = output->channels,
+        .numInputChannels = input->numChannels,
+        .numOutputChannels = output->numChannels,
+        .numSamples = data.numSamples,
+        .silenceFlags = input->silenceFlags,
+        .parameterChanges = &parameterChanges};
     if (data.numInputs == 2 && hasBuffers(&data.inputs[1])) {
         const AudioBus* declared = audioInputAt(1);
         block.sideChainInputs = data.inputs[1].channels;
