@@ -28,8 +28,9 @@ bool JBroadcaster::hasListener(const JListener* listener) const {
 template <typename Deliver>
 void JBroadcaster::broadcast(Deliver deliver) {
     if (!isEnabled()) return;
-    for (JListener* listener : listeners) {
-        if (listener->isEnabled()) deliver(*listener);
+    // By index, because an editor may be deleted, and so leave the list, while it is being told.
+    for (size_t index = 0; index < listeners.size(); ++index) {
+        if (listeners[index]->isEnabled()) deliver(*listeners[index]);
     }
 }
 

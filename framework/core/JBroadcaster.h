@@ -8,7 +8,7 @@ class JListener;
 /// The announcing half of the observer pair between controls and editors. [ui]
 ///
 /// The link is kept on both sides, so either may be destroyed first; neither owns the other. A broadcast walks the
-/// live list: a listener must not add or remove registrations of the broadcaster that is calling it.
+/// live list: a listener that is removed during one may make the next miss it.
 class JBroadcaster {
 public:
     JBroadcaster() = default;

@@ -43,10 +43,9 @@ void JTalvekMultiTextView::showEditedControl(JPane* control) {
 }
 
 bool JTalvekMultiTextView::keepsEditedControl(uint32_t now) const {
-    const auto isEdited = [this](const JPane* pane) { return pane && pane->getTag() == editedControl->getTag(); };
-    const JPane* hovered = getEditor()->getHoveredPane();
-    return now - *editTime <= kEditedTextTime &&
-           (isEdited(getEditor()->getTrackingPane()) || !hovered || isEdited(hovered));
+    const JPane* pressed = getEditor()->getTrackingPane();
+    const JPane* inUse = pressed ? pressed : getEditor()->getHoveredPane();
+    return now - *editTime <= kEditedTextTime && (!inUse || inUse->getTag() == editedControl->getTag());
 }
 
 void JTalvekMultiTextView::onMouseMove(const JMouseInput& mouse) {

@@ -32,7 +32,7 @@ class JTalvekMultiTextView : public JMultiTextView {
 public:
     using JMultiTextView::JMultiTextView;
 
-    /// Keeps the text of `control` up for two seconds from the next tick, or until another control is hovered.
+    /// Keeps the text of `control` up for two seconds from the next tick, or until another control is used.
     void showEditedControl(JPane* control);
     void onMouseMove(const JMouseInput& mouse) override;
 
