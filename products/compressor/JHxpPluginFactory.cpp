@@ -1,5 +1,7 @@
 #include "products/compressor/JHxpPluginFactory.h"
 
+#include "products/compressor/JMarisel7281Editor.h"
+
 namespace compressor {
 
 void JMarisel7281Effect::attachVuBuffer(std::unique_ptr<JVuBuffer> buffer) {
@@ -7,6 +9,6 @@ void JMarisel7281Effect::attachVuBuffer(std::unique_ptr<JVuBuffer> buffer) {
     ProductEffect::attachVuBuffer(std::move(buffer));
 }
 
-std::unique_ptr<JGuiEditor> createPanel(JEditorWrapper* /*wrapper*/) { return nullptr; }
+std::unique_ptr<JGuiEditor> createPanel(JEditorWrapper* wrapper) { return makeOrNull<JMarisel7281Editor>(wrapper); }
 
 }  // namespace compressor

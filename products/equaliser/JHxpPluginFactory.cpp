@@ -1,7 +1,9 @@
 #include "products/equaliser/JHxpPluginFactory.h"
 
+#include "products/equaliser/JMarisel7269Editor.h"
+
 namespace equaliser {
 
-std::unique_ptr<JGuiEditor> createPanel(JEditorWrapper* /*wrapper*/) { return nullptr; }
+std::unique_ptr<JGuiEditor> createPanel(JEditorWrapper* wrapper) { return makeOrNull<JMarisel7269Editor>(wrapper); }
 
 }  // namespace equaliser

@@ -95,6 +95,7 @@ protected:
     /// Through a 256-byte buffer, into `maxLen + 1` bytes.
     static void formatWith(JValueConverter::Format format, float plain, char* out, int32_t maxLen);
 
+    const JParameterStorageBase* getParameterStorage() const { return storage; }
     /// Null unless the control is bound.
     const JParameterStorageBase* getBoundStorage() const;
     bool isInside(const JMouseInput& mouse) { return isHit(mouse) != JHitCode::kMiss; }
