@@ -29,6 +29,11 @@ void JMultiButton::receiveValue(int32_t, float childValue) {
     if (press) requestStepChange(isOn(childValue) ? press->onIndex : press->offIndex);
 }
 
+void JMultiButton::leaveEditor() {
+    JControl::leaveEditor();
+    for (const JMultiButtonEntry& entry : entries) entry.child->leaveEditor();
+}
+
 bool JMultiButton::needsRedraw() const {
     return JControl::needsRedraw() ||
            std::ranges::any_of(entries, [](const auto& entry) { return entry.child->needsRedraw(); });

@@ -35,6 +35,7 @@ public:
     void setValue(float normalized) override;
     void receiveValue(int32_t childTag, float childValue) override;
 
+    void leaveEditor() override;
     bool needsRedraw() const override;
     bool intersectsRect(JCanvas& canvas, uint32_t flags, const JRect& localArea) override;
     void drawEnabled(JCanvas& canvas, uint32_t flags) override { drawChildren(canvas, flags); }
