@@ -94,6 +94,14 @@ TEST_F(GuiEditor, OpensToTheSizeOfItsPanesWithTheEffectsValuesAndSettings) {
     EXPECT_EQ(wrapper.windowSize, (JPoint{300, 200}));
 }
 
+TEST_F(GuiEditor, AnswersOnlyTheQueryForItself) {
+    void* answer = nullptr;
+    EXPECT_FALSE(editor->queryObject(4999, &answer));
+    EXPECT_FALSE(editor->queryObject(5000, nullptr));
+    EXPECT_TRUE(editor->queryObject(5000, &answer));
+    EXPECT_EQ(static_cast<JGuiEditor*>(answer), editor.get());
+}
+
 TEST_F(GuiEditor, LoadsEachBitmapOncePerOpening) {
     EXPECT_EQ(editor->getBitmap("back.png"), editor->getBitmap("back.png"));
     editor->close();
