@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/core/Containers.h"
+#include "framework/core/JSteps.h"
 #include "framework/dsp/Numbers.h"
 #include "framework/dsp/ValueFormat.h"
 #include "framework/dsp/ValueParsing.h"
@@ -166,11 +167,6 @@ float JParameterStorageBase::getStep(int32_t index) const {
     return step == 0.0f && hasParameter(index) ? kDefaultStep : step;
 }
 
-int32_t JParameterStorageBase::getStepCount(int32_t index) const {
-    const float step = getStep(index);
-    return step > 0.0f ? roundToInt(1.0f / step) : 0;
-}
-
 void JParameterStorageBase::getName(int32_t index, char* buffer, int32_t maxLen) const {
     if (const Record* record = elementAt(parameterRecords, index)) record->name.copyTo(buffer, maxLen);
 }
@@ -274,13 +270,11 @@ bool JParameterStorageBase::defaultValuesEqual(const std::vector<float>& values)
 // Conversions
 
 int32_t JParameterStorageBase::normalizedToStep(int32_t index, float normalized) const {
-    const int32_t count = getStepCount(index);
-    return count > 1 ? std::clamp(truncateToInt(static_cast<float>(count) * normalized), 0, count - 1) : 0;
+    return JSteps(getStep(index)).indexOf(normalized);
 }
 
 float JParameterStorageBase::stepToNormalized(int32_t index, int32_t step) const {
-    const int32_t count = getStepCount(index);
-    return count > 1 ? clampToUnit(static_cast<float>(step) / static_cast<float>(count - 1)) : 0.0f;
+    return JSteps(getStep(index)).valueOf(step);
 }
 
 float JParameterStorageBase::normalizedToPlain(int32_t index, float normalized) const {
@@ -306,9 +300,7 @@ float JParameterStorageBase::plainToNormalized(int32_t index, float plain) const
 float JParameterStorageBase::offsetValue(int32_t index, float normalized, int32_t steps, float scale) const {
     const float distance = static_cast<float>(steps) * scale;
     switch (getKind(index)) {
-        case JParameterKind::kList:
-            return stepToNormalized(index,
-                                    truncateToInt(normalizedToStep(index, normalized) + std::trunc(double{distance})));
+        case JParameterKind::kList: return JSteps(getStep(index)).offset(normalized, distance);
         case JParameterKind::kSwitch: return steps == 0 ? clampToUnit(normalized) : steps > 0 ? 1.0f : 0.0f;
         default: return clampToUnit(normalized + distance * getStep(index));
     }

@@ -120,7 +120,7 @@ public:
 
     virtual float normalizedToPlain(int32_t index, float normalized) const;
     virtual float plainToNormalized(int32_t index, float plain) const;
-    /// A parameter has 1 / getStep() steps. Each owns an equal share of 0..1, and the outer two lie on its ends.
+    /// By the JSteps of getStep().
     int32_t normalizedToStep(int32_t index, float normalized) const;
     float stepToNormalized(int32_t index, int32_t step) const;
     /// `normalized` moved by `steps * scale` steps and limited to 0..1. Stores nothing.
@@ -144,7 +144,6 @@ protected:
 private:
     static bool isOn(float normalized) { return !(normalized < 0.5f); }
 
-    int32_t getStepCount(int32_t index) const;
     JProgramRecord* findProgram();
     const JProgramRecord* findProgram() const;
 

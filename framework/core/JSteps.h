@@ -19,6 +19,11 @@ public:
     constexpr float valueOf(int32_t index) const {
         return steps > 1 ? clampToUnit(static_cast<float>(index) / static_cast<float>(steps - 1)) : 0.0f;
     }
+    /// The value of the step that lies the whole part of `distance` steps from that of `value`.
+    constexpr float offset(float value, float distance) const {
+        const int32_t index = indexOf(value);
+        return valueOf(index + std::clamp(truncateToInt(distance), -index, steps - 1 - index));
+    }
 
 private:
     int32_t steps;

@@ -149,6 +149,14 @@ void JGuiEditor::bindMeter(JControl& meter) {
     meters.add(&meter);
 }
 
+void JGuiEditor::addDescriptorControl(const JControlDescriptor& record, std::unique_ptr<JControl> control) {
+    if (record.placement == JControlDescriptor::Placement::kMeter) {
+        addMeterControlToRoot(std::move(control));
+    } else {
+        addControlToRoot(std::move(control));
+    }
+}
+
 std::unique_ptr<JPane> JGuiEditor::removeControl(JControl* control, bool destroy) {
     return removePane(control, destroy);
 }

@@ -8,6 +8,7 @@
 
 #include "framework/core/JBroadcaster.h"
 #include "framework/core/JEffectCodes.h"
+#include "framework/editor/JDescriptorBuilder.h"
 #include "framework/editor/JInputRouter.h"
 #include "framework/editor/JLatest.h"
 #include "framework/graphics/JBitmap.h"
@@ -20,6 +21,7 @@ class JControl;
 class JParameterStorageBase;
 class JVuBuffer;
 enum class JKnobMode : int32_t;
+enum class JSliderDragMode : int32_t;
 
 /// What every panel is built on. It owns the panes and bitmaps, routes input to them, sends the controls' values to
 /// the host, and at each idle tick brings controls and meters up to date by polling. [ui] unless marked.
@@ -28,7 +30,7 @@ enum class JKnobMode : int32_t;
 /// editor's outermost call returns, but are cut off at once: a subclass keeps its panes in `JPaneRef`s and tests them
 /// after such a call. This class also survives being deleted there; code of a subclass that runs afterwards does not,
 /// so a binding puts that off.
-class JGuiEditor : public JListener, public JPaneHost {
+class JGuiEditor : public JListener, public JDescriptorBuilder {
 public:
     /// `queryObject` answers this one with the editor itself.
     static constexpr int32_t kEditorObjectId = 5000;
@@ -90,6 +92,7 @@ public:
 
     /// For the dials and the sliders that the panel has now.
     void setKnobMode(JKnobMode mode);
+    void setSliderDragMode(JSliderDragMode mode);
 
     // The effect and the binding
 
@@ -147,8 +150,7 @@ public:
 
     /// Null while closed.
     JView* getRootView() const { return router->root.get(); }
-    /// Loaded once, and valid until the editor closes. Never null.
-    JBitmap* getBitmap(const char* name);
+    JBitmap* getBitmap(const char* name) override;
 
     template <typename Pane>
     Pane* addPane(JView* parent, std::unique_ptr<Pane> pane) {
@@ -221,7 +223,8 @@ protected:
     virtual void onBypassChanged(bool /*bypassed*/) {}
     virtual void onInputLatency(int32_t /*samples*/) {}
 
-    const JTemplatePaneCollection<JControl>& getControls() const { return controls; }
+    void addDescriptorControl(const JControlDescriptor& record, std::unique_ptr<JControl> control) override;
+    const JTemplatePaneCollection<JControl>& getControls() const override { return controls; }
 
 private:
     class Call;

@@ -3,6 +3,7 @@
 #include "framework/editor/JGuiEditor.h"
 #include "framework/editor/JGuiEditorCall.h"
 #include "framework/gui/controls/JDial.h"
+#include "framework/gui/controls/JSlider.h"
 
 bool JGuiEditor::mouseDown(const JMouseInput& mouse) { return Call(*this).router().mouseDown(mouse); }
 
@@ -66,5 +67,11 @@ void JGuiEditor::onIdle(const JMouseInput& mouse) {
 void JGuiEditor::setKnobMode(JKnobMode mode) {
     for (JControl* control : controls) {
         if (auto* dial = dynamic_cast<JDial*>(control)) dial->setKnobMode(mode);
+    }
+}
+
+void JGuiEditor::setSliderDragMode(JSliderDragMode mode) {
+    for (JControl* control : controls) {
+        if (auto* slider = dynamic_cast<JSlider*>(control)) slider->setDragMode(mode);
     }
 }

@@ -82,3 +82,17 @@ void JOldGuiEditor::showInstead(const Layer& shown, const Layer& hidden) {
     if (hidden.view) hidden.view->hide();
     invalidate(true);
 }
+
+void JOldGuiEditor::addDescriptorControl(const JControlDescriptor& record, std::unique_ptr<JControl> control) {
+    if (control && record.placement == JControlDescriptor::Placement::kMeter) {
+        const int32_t channel = control->getTag();
+        addMeterToBackground(std::move(control), channel);
+    } else {
+        addControlToBackground(std::move(control));
+    }
+}
+
+std::unique_ptr<JControl> JOldGuiEditor::createPictureFromDescriptor0(const JControlDescriptor& record) {
+    if (record.image.name) createBackground(record.image.name);
+    return nullptr;
+}

@@ -75,6 +75,11 @@ protected:
     /// Adds the views of a new layer to the root view.
     virtual Layer createLayerViews(const JRect& bounds);
 
+    /// Into the background layer.
+    void addDescriptorControl(const JControlDescriptor& record, std::unique_ptr<JControl> control) override;
+    /// Makes the record's image the background, and answers null.
+    std::unique_ptr<JControl> createPictureFromDescriptor0(const JControlDescriptor& record) override;
+
     JView* orRoot(const JPaneRef<JView>& view) const { return view ? view.get() : getRootView(); }
 
     Layer background;

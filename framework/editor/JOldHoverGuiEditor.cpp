@@ -2,10 +2,19 @@
 
 #include "framework/gui/JHoverView.h"
 #include "framework/gui/JMultiTextView.h"
+#include "framework/gui/controls/JControl.h"
 
 JOldGuiEditor::Layer JOldHoverGuiEditor::createLayerViews(const JRect& bounds) {
     JHoverView* view = addViewToRoot(std::make_unique<JHoverView>(this, bounds));
     return {.view = view, .content = view->getNormalLayer(), .hover = view->getHoverLayer()};
+}
+
+void JOldHoverGuiEditor::addDescriptorControl(const JControlDescriptor& record, std::unique_ptr<JControl> control) {
+    if (control && record.placement == JControlDescriptor::Placement::kPopup) {
+        addControl(getPopupLayer(), std::move(control));
+    } else {
+        JOldGuiEditor::addDescriptorControl(record, std::move(control));
+    }
 }
 
 JView* JOldHoverGuiEditor::getPopupLayer() {

@@ -30,6 +30,7 @@ public:
 
 protected:
     Layer createLayerViews(const JRect& bounds) override;
+    void addDescriptorControl(const JControlDescriptor& record, std::unique_ptr<JControl> control) override;
     /// The multi-text view over the background, made when it is first asked for.
     JView* getPopupLayer();
 

@@ -8,6 +8,7 @@
 
 #include "framework/gui/JEditorWrapper.h"
 #include "tests/support/gui/FakeBitmap.h"
+#include "tests/support/gui/FakeMatrixMenuImp.h"
 #include "tests/support/gui/FakeTextEditImp.h"
 #include "tests/support/gui/PrintGeometry.h"
 
@@ -29,7 +30,9 @@ struct FakeEditorWrapper : JEditorWrapper {
         const JPoint size = bitmapSizes[name];
         return std::make_unique<FakeBitmapImp>(name, size.x, size.y);
     }
-    std::unique_ptr<JMatrixMenuImp> createMatrixMenuImp() override;
+    std::unique_ptr<JMatrixMenuImp> createMatrixMenuImp() override {
+        return std::make_unique<FakeMatrixMenuImp>(onMenu);
+    }
     std::unique_ptr<JTextEditImp> createTextEditImp() override { return std::make_unique<FakeTextEditImp>(openField); }
 
     void* getModuleInstance() override { return nullptr; }
@@ -38,6 +41,7 @@ struct FakeEditorWrapper : JEditorWrapper {
     std::function<bool(int32_t id, void* data)> onMessage;
     std::function<bool(JEffectProperty id, void* out)> onEffectInfo;
     std::function<void(int32_t index, float normalized)> onEdit;
+    FakeMatrixMenuImp::User onMenu;
     std::map<std::string, JPoint> bitmapSizes;  ///< Any other name is a missing resource.
 
     std::vector<Edit> edits;
