@@ -31,21 +31,42 @@ inline Sample processLimitedPolynomial(Sample x, std::span<const double, kEvenPo
     return evenPolynomialOfSquare(minOf(x * x, kPolynomialLimit * kPolynomialLimit), coefficients);
 }
 
-/// Everything ahead of the product's own processing.
-template <JSample Sample>
-inline Sample processInputChain(Sample input, const JNoiseDraw<Sample>& noise, const JAnalogueStageSet& stages,
-                                JAnalogueChannelState<Sample>& state) {
-    const Sample shifted = processFirstOrder(input + noise.trace, stages.allPass, state.allPassState);
+/// The longest run of samples that the chain takes at once.
+inline constexpr int32_t kMaxRunLength = 64;
 
-    const Sample odd = processSaturation(shifted, stages.saturation);
-    const Sample even = processOnePoleHighPass(processLimitedPolynomial(shifted, stages.inputPolynomial),
-                                               stages.dcBlocker, state.dcBlockerState);
-    Sample x = shifted + processBiquad(odd + even, stages.inputBiquad, state.inputBiquadState);
+/// Everything ahead of the product's own processing, in place. `noise.draw()` answers white noise, -1..1. `traces`
+/// receives what each sample was given of it against denormals, for filters of the product that need the same.
+template <JSample Sample, typename Noise>
+void processInputChain(std::span<Sample> run, std::span<Sample> traces, Noise& noise, const JAnalogueStageSet& stages,
+                       JAnalogueChannelState<Sample>& state) {
+    // Copies, which can stay in registers; and three passes, each short enough for the processor to overlap one sample
+    // with the next. One pass takes half as long again.
+    const JAnalogueStageSet c = stages;
+    JAnalogueChannelState<Sample> s = state;
+    Noise generator = noise;
+    std::array<Sample, kMaxRunLength> flutter, distortion, clipped;
 
-    x += processBiquad(processSoftClip(shifted, stages.softClip), stages.softClipBiquad, state.softClipBiquadState);
+    for (size_t n = 0; n < run.size(); ++n) {
+        const Sample white = generator.draw();
+        flutter[n] = 1.0 + processOnePoleLowPass(white * c.noiseLevel, c.noiseFilter, s.noiseFilterState);
+        traces[n] = antiDenormalNoise(white);
+        run[n] = processFirstOrder(run[n] + antiDenormalNoise(white), c.allPass, s.allPassState);
+    }
+    for (size_t n = 0; n < run.size(); ++n) {
+        const Sample x = run[n];
+        const Sample even = processLimitedPolynomial(x, c.inputPolynomial);
+        distortion[n] =
+            processSaturation(x, c.saturation) + processOnePoleHighPass(even, c.dcBlocker, s.dcBlockerState);
+        clipped[n] = processSoftClip(x, c.softClip);
+    }
+    for (size_t n = 0; n < run.size(); ++n) {
+        const Sample lows = processBiquad(distortion[n], c.inputBiquad, s.inputBiquadState);
+        const Sample highs = processBiquad(clipped[n], c.softClipBiquad, s.softClipBiquadState);
+        const Sample x = (run[n] + lows + highs) * flutter[n];
+        const Sample even = processLimitedPolynomial(x, c.outputPolynomial);
+        run[n] = x + processFirstOrder(even, c.outputFirstOrder, s.outputFirstOrderState);
+    }
 
-    x *= 1.0 + processOnePoleLowPass(noise.white * stages.noiseLevel, stages.noiseFilter, state.noiseFilterState);
-
-    return x + processFirstOrder(processLimitedPolynomial(x, stages.outputPolynomial), stages.outputFirstOrder,
-                                 state.outputFirstOrderState);
+    state = s;
+    noise = generator;
 }

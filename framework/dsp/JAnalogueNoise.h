@@ -15,37 +15,29 @@ int32_t initNoiseSeeds(uint32_t seed, std::span<uint32_t> seeds);
 /// add up in phase. Both seeds made from it are odd, which gives the generator its full period.
 uint32_t makeNoiseSeed();
 
-/// ±1.6e-12 from a random integer of 0..32767. A trace of it keeps decaying filters out of the denormal range.
+/// A trace of white noise (-1..1), some 375 dB down, that keeps decaying filters out of the denormal range.
 template <JSample Sample>
-inline Sample antiDenormalNoise(Sample random) {
-    return (random - 16384.0) * 1e-16;
+inline Sample antiDenormalNoise(Sample white) {
+    constexpr double kLevel = 16384.0 * 1e-16 * 1e-7;
+    return white * kLevel;
 }
-
-/// One sample's worth of randomness.
-template <JSample Sample>
-struct JNoiseDraw {
-    Sample white;  ///< -1..1
-    Sample trace;  ///< About ±1e-19, against denormals.
-};
 
 /// The noise of one core: a multiplicative generator modulo 2^31 for each of two channels.
 class JAnalogueNoise {
 public:
     explicit JAnalogueNoise(uint32_t seed = 0);
 
-    JNoiseDraw<JSamplePair> draw() {
+    /// White noise, -1..1.
+    JSamplePair draw() {
         const __m128i products = _mm_mul_epu32(reinterpret_cast<__m128i>(noiseSeeds), _mm_set1_epi64x(noiseMultiplier));
         noiseSeeds = reinterpret_cast<JBitsPair>(products) & kStateMask;
-        return {.white = toSamples(noiseSeeds) * noiseScale - 1.0,
-                .trace = antiDenormalNoise(toSamples(noiseSeeds >> kShiftTo15Bits)) * kTraceLevel};
+        return toSamples(noiseSeeds) * noiseScale - 1.0;
     }
 
 private:
     static constexpr uint32_t noiseMultiplier = initNoiseMultiplier();
     static constexpr double noiseScale = initNoiseScale();
     static constexpr uint64_t kStateMask = 0x7FFF'FFFF;
-    static constexpr int kShiftTo15Bits = 16;
-    static constexpr double kTraceLevel = 1e-7;
 
     JBitsPair noiseSeeds;
 };

@@ -36,7 +36,7 @@ struct JFirstOrderState {
 
 template <JSample Sample>
 inline Sample processBiquad(Sample x, const JBiquadCoefficients& c, JBiquadState<Sample>& state) {
-    const Sample y = c.b2 * state.x2 + c.b1 * state.x1 + c.b0 * x + c.a2 * state.y2 + c.a1 * state.y1;
+    const Sample y = c.b2 * state.x2 + c.b1 * state.x1 + c.a2 * state.y2 + c.b0 * x + c.a1 * state.y1;
     state = {.x1 = x, .x2 = state.x1, .y1 = y, .y2 = state.y1};
     return y;
 }

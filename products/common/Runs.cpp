@@ -52,17 +52,3 @@ void writeRun(Run run, float* const* outputs, int32_t channelCount, int32_t star
         right[n] = frame[1];
     }
 }
-
-void runInputChain(Run run, RunBuffer& traces, const JAnalogueStageSet& stages,
-                   JAnalogueChannelState<JSamplePair>& state, JAnalogueNoise& noise) {
-    const JAnalogueStageSet localStages = stages;
-    JAnalogueChannelState<JSamplePair> localState = state;
-    JAnalogueNoise localNoise = noise;
-    for (size_t n = 0; n < run.size(); ++n) {
-        const JNoiseDraw<JSamplePair> draw = localNoise.draw();
-        traces[n] = draw.trace;
-        run[n] = processInputChain(run[n], draw, localStages, localState);
-    }
-    state = localState;
-    noise = localNoise;
-}

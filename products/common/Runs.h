@@ -12,7 +12,6 @@
 // one stage after another passes over it, each with its state in registers. No result depends on where a run ends.
 
 inline constexpr int32_t kMaxChannels = 2;
-inline constexpr int32_t kMaxRunLength = 64;
 
 using Run = std::span<JSamplePair>;
 using RunBuffer = std::array<JSamplePair, kMaxRunLength>;
@@ -35,7 +34,3 @@ void processInRuns(const float* const* inputs, float* const* outputs, int32_t fr
         writeRun(run, outputs, channelCount, start);
     }
 }
-
-/// Passes `run` through the analogue model's input chain. `traces` receives each sample's noise against denormals.
-void runInputChain(Run run, RunBuffer& traces, const JAnalogueStageSet& stages,
-                   JAnalogueChannelState<JSamplePair>& state, JAnalogueNoise& noise);

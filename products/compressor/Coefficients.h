@@ -34,8 +34,6 @@ struct DetectorCoefficients {
 
 /// Everything that follows from the sample rate and the parameters.
 struct Coefficients {
-    /// The curve from the capacitor's voltage g to dB is k0 exp(k1 g) + g - k0.
-    static constexpr struct { double k0, k1; } curveConstants{1.7549999952316284, -0.5799999833106995};
     static constexpr double feedbackOffset = 4.3;
 
     /// As they are before any parameter is applied. Allocates.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <span>
 
 #include "framework/dsp/FastMath.h"
 #include "framework/dsp/Numbers.h"
@@ -39,10 +39,22 @@ JSamplePair levelDb(JSamplePair x) {
 
 JSamplePair dbToGain(JSamplePair dB) { return fastExp2(dB * (1.0 / kDbPerOctave)); }
 
+/// One gain serves both channels, so the two lanes convert two samples' gains at a time.
+void amplify(Run run, std::span<const double> gainsDb) {
+    size_t n = 0;
+    for (; n + 1 < run.size(); n += 2) {
+        const JSamplePair gains = dbToGain(JSamplePair{gainsDb[n], gainsDb[n + 1]});
+        run[n] *= gains[0];
+        run[n + 1] *= gains[1];
+    }
+    if (n < run.size()) run[n] *= dbToGain(bothLanes(gainsDb[n]));
+}
+
 /// Lets a decay end at 0, long before it would slow down among the denormals.
-JSamplePair zeroIfNegligible(JSamplePair x) {
+template <JSample Sample>
+Sample zeroIfNegligible(Sample x) {
     constexpr double kNegligible = 1e-30;
-    return x > kNegligible ? x : JSamplePair{};
+    return x > kNegligible ? x : Sample{};
 }
 
 }  // namespace
@@ -89,6 +101,7 @@ void Marisel7281::onSuspend() {
 void Marisel7281::fetchCoefficients() {
     if (!handOver.fetch(coefficients)) return;
     channels = {};
+    curve = {};
     noise = JAnalogueNoise(noiseSeed);
     bypassWeight = 0.0;
 }
@@ -100,52 +113,66 @@ void Marisel7281::processSamples(float** inputs, float** outputs, int32_t frames
         RunBuffer dry;
         RunBuffer traces;
         std::ranges::copy(run, dry.begin());
-        followInputPeak(run);
-        runInputChain(run, traces, coefficients.stages, channels.analogue, noise);
+        processInputChain(run, Run(traces), noise, coefficients.stages, channels.analogue);
         if (coefficients.inSwitch) gainChangeDb = computeGain(run);
         finishRun(run, dry);
     });
     pushMeters(std::min(channelCount, kMaxChannels), gainChangeDb);
 }
 
-void Marisel7281::followInputPeak(Run run) {
-    const double release = coefficients.inputPeakRelease;
-    JSamplePair peak = channels.inputPeak;
-    for (const JSamplePair x : run) peak = maxOf(magnitudeOf(x), peak + (magnitudeOf(x) - peak) * release);
-    channels.inputPeak = zeroIfNegligible(peak);
-}
-
+// With FB on, each sample waits for the one before, from the detector to the curve. So that way is kept short: it stays
+// in dB, where the output's level is the input's plus the gain, and each sum takes its newest term last.
 double Marisel7281::computeGain(Run run) {
     const Coefficients& c = coefficients;
     const auto [d0, d1, d2] = c.detectorCoefficients;
     const JTimingCoefficients r = c.activeTiming();
-    const auto [k0, k1] = Coefficients::curveConstants;
+    const double kneeOffset = c.thresholdOffset + r.r3;
+    const double ratioFactor = c.ratioFactor;
+    const double restingGainDb = c.makeUpGainDb - c.releaseOffset * ratioFactor;
 
     JSamplePair feedbackDb = channels.feedbackValue;
     JSamplePair level = channels.detectorLevel;
-    JSamplePair g = channels.gainState;
-    JSamplePair changeDb{};
-    for (JSamplePair& x : run) {
-        const JSamplePair inputDb = levelDb(x);
-        level = d1 * level + d0 * maxOf((c.feedbackSwitch ? feedbackDb : inputDb) - level, 0.0) + d2;
-        const JSamplePair excess = largerLane(level) + c.thresholdOffset - r.r1 * g;
-        const JSamplePair knee = minOf(maxOf(excess + r.r3, 0.0), 2.0 * r.r3);
-        g = r.r0 * (knee * knee * r.r4 + maxOf(excess - r.r3, 0.0) * r.r5) + r.r1 * g;
-        changeDb = (k0 * fastExp2(k1 * std::numbers::log2e * g) + g - k0 - c.releaseOffset) * c.ratioFactor;
-        feedbackDb = inputDb + changeDb + c.makeUpGainDb;
-        x *= dbToGain(changeDb + c.makeUpGainDb);
+    double voltage = channels.gainState;
+    GainCurve localCurve = curve;
+    std::array<double, kMaxRunLength> gainsDb;
+    for (size_t n = 0; n < run.size(); ++n) {
+        const JSamplePair inputDb = levelDb(run[n]);
+        const JSamplePair fallen = d1 * level + d2;
+        level = maxOf(fallen, (fallen - d0 * level) + d0 * (c.feedbackSwitch ? feedbackDb : inputDb));
+
+        voltage *= r.r1;
+        const double intoKnee = largerLane(level)[0] + (kneeOffset - voltage);
+        if (intoKnee > 2.0 * r.r3) {
+            voltage += r.r0 * r.r5 * (intoKnee - r.r3);
+        } else if (intoKnee > 0.0) {
+            voltage += r.r0 * r.r4 * intoKnee * intoKnee;
+        }
+
+        const double compressionDb = localCurve.at(voltage) * ratioFactor;
+        gainsDb[n] = restingGainDb + compressionDb;
+        feedbackDb = (inputDb + restingGainDb) + compressionDb;
     }
     channels.feedbackValue = feedbackDb;
     channels.detectorLevel = level;
-    channels.gainState = zeroIfNegligible(g);
-    return changeDb[0];
+    channels.gainState = zeroIfNegligible(voltage);
+    curve = localCurve;
+
+    amplify(run, gainsDb);
+    return gainsDb[run.size() - 1] - c.makeUpGainDb;
 }
 
 void Marisel7281::finishRun(Run run, const RunBuffer& dry) {
     const JBiquadCoefficients highPass = coefficients.stages.outputBiquad;
+    const double release = coefficients.inputPeakRelease;
     JBiquadState<JSamplePair> state = channels.analogue.outputBiquadState;
-    for (JSamplePair& x : run) x = processBiquad(x, highPass, state);
+    JSamplePair peak = channels.inputPeak;
+    for (size_t n = 0; n < run.size(); ++n) {
+        run[n] = processBiquad(run[n], highPass, state);
+        const JSamplePair input = magnitudeOf(dry[n]);
+        peak = maxOf(input, peak * (1.0 - release) + input * release);
+    }
     channels.analogue.outputBiquadState = state;
+    channels.inputPeak = zeroIfNegligible(peak);
 
     if (bypassWeight == 0.0 && coefficients.bypassTarget == 0.0) return;
     for (size_t n = 0; n < run.size(); ++n) {

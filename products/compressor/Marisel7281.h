@@ -6,6 +6,7 @@
 #include "products/common/CoefficientHandOver.h"
 #include "products/common/Runs.h"
 #include "products/compressor/Coefficients.h"
+#include "products/compressor/GainCurve.h"
 #include "products/compressor/Parameters.h"
 
 namespace compressor {
@@ -18,7 +19,7 @@ struct JCompressorChannelState {
     JSamplePair inputPeak{};                            ///< Linear.
     JSamplePair feedbackValue = bothLanes(kSilenceDb);  ///< The last compressed sample, as its level in dB.
     JSamplePair detectorLevel = bothLanes(-1000.0);     ///< dB
-    JSamplePair gainState{};                            ///< The capacitor's voltage, which the channels share.
+    double gainState = 0.0;                             ///< The capacitor's voltage, which the channels share.
 };
 
 /// The compressor's sound: the analogue model; then, while In is on, a detector per channel that listens to the input
@@ -44,9 +45,9 @@ private:
     void onSuspend() override;
 
     void fetchCoefficients();
-    void followInputPeak(Run run);
     /// Compresses the run and answers its last sample's gain change in dB, without the output gain.
     double computeGain(Run run);
+    /// The input meters, the final high-pass and the fade to `dry`, the run as it came in.
     void finishRun(Run run, const RunBuffer& dry);
     void pushMeters(int32_t channelCount, double gainChangeDb);
 
@@ -55,6 +56,7 @@ private:
     // The audio thread's own.
     Coefficients coefficients;
     JCompressorChannelState channels;
+    GainCurve curve;
     JAnalogueNoise noise;
     double bypassWeight = 0.0;  ///< From 0, processed, to 1, the untouched input.
 };

@@ -6,6 +6,7 @@
 #include "framework/dsp/Numbers.h"
 #include "products/common/Ramp.h"
 #include "products/equaliser/BandDesigns.h"
+#include "products/equaliser/Cascade.h"
 #include "products/equaliser/Voicing.h"
 
 namespace equaliser {
@@ -65,6 +66,14 @@ void updateBand(int32_t band, Coefficients& c, const Values& values) {
     }
 }
 
+/// Whether a filter that is fed nothing has rung down to 300 dB below full scale.
+bool hasRungOut(const JBiquadState<JSamplePair>& state) {
+    constexpr double kInaudible = 1e-15;
+    const JSamplePair sum =
+        magnitudeOf(state.x1) + magnitudeOf(state.x2) + magnitudeOf(state.y1) + magnitudeOf(state.y2);
+    return largerLane(sum)[0] < kInaudible;
+}
+
 }  // namespace
 
 Coefficients Coefficients::forRate(double rate) {
@@ -121,8 +130,14 @@ void Marisel7269::processSamples(float** inputs, float** outputs, int32_t frames
     advanceGlide(frames);
     processInRuns(inputs, outputs, frames, channelCount, [this](Run run) {
         RunBuffer traces;
-        runInputChain(run, traces, coefficients.stages, channels.analogue, noise);
-        runBands(run, traces);
+        processInputChain(run, Run(traces), noise, coefficients.stages, channels.analogue);
+        const double trim = coefficients.trimGain;
+        for (JSamplePair& x : run) x *= trim;
+        if (isFading()) {
+            filterWhileFading(run, traces);
+        } else {
+            filterAtRest(run);
+        }
     });
 }
 
@@ -135,8 +150,12 @@ void Marisel7269::advanceGlide(int32_t frames) {
 }
 
 bool Marisel7269::isFading() const {
-    return fades.bandWeights != coefficients.bandTargets || fades.allBypassWeight != fades.allBypassTarget ||
-           fades.allBypassTarget != coefficients.allBypassSwitch;
+    for (int32_t band = 0; band < kBandCount; ++band) {
+        const double weight = fades.bandWeights[band];
+        if (weight != coefficients.bandTargets[band]) return true;
+        if (weight == 0.0 && !hasRungOut(channels.bandStates[band])) return true;
+    }
+    return fades.allBypassWeight != fades.allBypassTarget || fades.allBypassTarget != coefficients.allBypassSwitch;
 }
 
 void Marisel7269::advanceFades() {
@@ -148,21 +167,38 @@ void Marisel7269::advanceFades() {
     fades.allBypassTarget = c.allBypassSwitch;
 }
 
-void Marisel7269::runBands(Run run, const RunBuffer& traces) {
+void Marisel7269::filterWhileFading(Run run, const RunBuffer& traces) {
     const Coefficients& c = coefficients;
-    const bool fading = isFading();
     for (size_t n = 0; n < run.size(); ++n) {
-        if (fading) advanceFades();
-        const JSamplePair trimmed = run[n] * c.trimGain;
-        JSamplePair x = trimmed;
+        advanceFades();
+        JSamplePair x = run[n];
         for (int32_t band = 0; band < kBandCount; ++band) {
             const double weight = fades.bandWeights[band];
             x = processBiquad(x * weight + traces[n], c.bands[band].processCoefficients, channels.bandStates[band]) +
                 x * (1.0 - weight);
         }
-        x = x * (1.0 - fades.allBypassWeight) + trimmed * fades.allBypassWeight;
+        x = x * (1.0 - fades.allBypassWeight) + run[n] * fades.allBypassWeight;
         run[n] = processBiquad(x, c.stages.outputBiquad, channels.analogue.outputBiquadState);
     }
+}
+
+// With every weight at 0 or 1, the above comes down to the bands that are on, in series. These need no trace of their
+// own, for the signal carries one.
+void Marisel7269::filterAtRest(Run run) {
+    Cascade<kBandCount + 1> cascade;
+    for (int32_t band = 0; band < kBandCount; ++band) {
+        if (fades.bandWeights[band] == 0.0) continue;
+        cascade.append(coefficients.bands[band].processCoefficients, channels.bandStates[band]);
+    }
+    if (fades.allBypassWeight != 0.0) {
+        // Bypassed bands run on unheard, so that they fade back in without ringing.
+        RunBuffer unheard;
+        std::ranges::copy(run, unheard.begin());
+        cascade.process(Run(unheard).first(run.size()));
+        cascade.clear();
+    }
+    cascade.append(coefficients.stages.outputBiquad, channels.analogue.outputBiquadState);
+    cascade.process(run);
 }
 
 }  // namespace equaliser

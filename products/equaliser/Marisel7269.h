@@ -74,9 +74,11 @@ private:
 
     void fetchCoefficients();
     void advanceGlide(int32_t frames);
+    /// Also while a band that has faded out still rings.
     bool isFading() const;
     void advanceFades();
-    void runBands(Run run, const RunBuffer& traces);
+    void filterWhileFading(Run run, const RunBuffer& traces);
+    void filterAtRest(Run run);
 
     CoefficientHandOver<Coefficients, kParameterCount> handOver{updateCoefficients};
 
