@@ -1,6 +1,7 @@
 #include "framekit/common/win32/FrameWindow.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "framekit/common/Module.h"
@@ -146,7 +147,12 @@ LRESULT FrameWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return TRUE;
         }
         if (message == WM_DESTROY) self->letGoOfWindow();
-        if (const auto answer = self->client.onWindowMessage(message, wParam, lParam)) return *answer;
+        try {
+            if (const auto answer = self->client.onWindowMessage(message, wParam, lParam)) return *answer;
+        } catch (const std::bad_alloc&) {
+            // One lost message is better than an exception in the host's message loop.
+            return 0;
+        }
     }
     return (IsWindowUnicode(window) ? DefWindowProcW : DefWindowProcA)(window, message, wParam, lParam);
 }

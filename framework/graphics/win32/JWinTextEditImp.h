@@ -49,7 +49,7 @@ public:
     bool beginEdit(const JMouseInput& mouse) override;
     bool endEdit(bool commit) override;
 
-    LRESULT handleWindowMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT handleWindowMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     WNDPROC exchangeWindowProc(WNDPROC procedure);

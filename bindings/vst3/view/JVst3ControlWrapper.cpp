@@ -1,0 +1,92 @@
+#include "bindings/vst3/view/JVst3ControlWrapper.h"
+
+#include "bindings/common/editor/Conversions.h"
+#include "framekit/vst3/CDrawContext.h"
+#include "framekit/vst3/CFrame.h"
+#include "framework/dsp/Numbers.h"
+
+namespace Brontal::Vst {
+
+namespace {
+
+using namespace FrameKit;
+
+template <typename Flags>
+Flags ifSet(int32_t state, Button bit, Flags flag) {
+    return state & bit ? flag : Flags::kNone;
+}
+
+JModifierFlags modifiersOf(int32_t state) {
+    using enum JModifierFlags;
+    return ifSet(state, kShiftKey, kShift) | ifSet(state, kControlKey, kControl) |
+           ifSet(state, kAlternateKey, kAlternate) | ifSet(state, kCommandKey, kCommand);
+}
+
+JMouseInput mouseInput(JEvent& event, CPoint point, int32_t state) {
+    const JMouseButtons buttons = ifSet(state, kLeftButton, JMouseButtons::kPrimary) |
+                                  ifSet(state, kMiddleButton, JMouseButtons::kMiddle) |
+                                  ifSet(state, kRightButton, JMouseButtons::kSecondary);
+    return {event, toJPoint(point), buttons, modifiersOf(state), event.getTime()};
+}
+
+}  // namespace
+
+template <typename Deliver>
+bool JVst3ControlWrapper::forward(Deliver deliver) {
+    if (!isAttached()) return false;
+    JEditorWindow::Input input(*ownerView);
+    editor.setPosition({});
+    const bool goesOn = deliver(input.event);
+    // While input is blocked this is an echo, from a host that pumps messages inside the edit of a running drag.
+    if (!goesOn && !editor.isInputBlocked()) ownerView->endGestures();
+    return goesOn;
+}
+
+void JVst3ControlWrapper::drawWithCanvas(CDrawContext& context) {
+    if (!isAttached() || !context.getFrame()) return;
+    setNeedsRedraw(false);
+    editor.setPosition({});
+    ownerView->drawPanel(editor);
+}
+
+MouseResult JVst3ControlWrapper::onMouseDown(CPoint point, int32_t buttons) {
+    const bool tracks = forward([&](JEvent& event) {
+        editor.setKnobMode(knobModeOf(frame->knobMode()));
+        return editor.mouseDown(mouseInput(event, point, buttons));
+    });
+    return tracks ? MouseResult::kHandled : MouseResult::kHandledOnce;
+}
+
+MouseResult JVst3ControlWrapper::onMouseMoved(CPoint point, int32_t buttons) {
+    forward([&](JEvent& event) { return editor.mouseDrag(mouseInput(event, point, buttons)); });
+    return MouseResult::kHandled;
+}
+
+MouseResult JVst3ControlWrapper::onMouseUp(CPoint point, int32_t buttons) {
+    forward([&](JEvent& event) {
+        editor.mouseUp(mouseInput(event, point, buttons));
+        return false;
+    });
+    return MouseResult::kHandled;
+}
+
+bool JVst3ControlWrapper::onWheel(CPoint point, float distance, int32_t buttons) {
+    return forward([&](JEvent& event) {
+        return editor.mouseWheel({event, toJPoint(point), truncateToInt(distance), modifiersOf(buttons)});
+    });
+}
+
+int32_t JVst3ControlWrapper::onKeyDown(const KeyRecord& key) {
+    return forward([&](JEvent& event) { return heldKeys.press(editor, event, key); }) ? kKeyHandled : kKeyNotHandled;
+}
+
+int32_t JVst3ControlWrapper::onKeyUp(const KeyRecord& key) {
+    bool used = false;
+    forward([&](JEvent& event) {
+        used = heldKeys.release(editor, event, key);
+        return false;
+    });
+    return used ? kKeyHandled : kKeyNotHandled;
+}
+
+}  // namespace Brontal::Vst
