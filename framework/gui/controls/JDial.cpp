@@ -25,8 +25,8 @@ JHitCode JDial::isHit(const JMouseInput& mouse) {
 
     JVectorToDegree converter;
     setupAngleConverter(knobMode, true, converter);
-    const int32_t tail =
-        converter.getRelativeStart() + truncateToInt(getValue() * static_cast<float>(converter.getSweep()));
+    const float turned = clampToUnit(getValue()) * static_cast<float>(converter.getSweep());
+    const int32_t tail = converter.getRelativeStart() + truncateToInt(turned);
     return std::abs(converter.relativeAngleOfPoint(mouse.point) - tail) <= grabTolerance ? kHitGrab : code;
 }
 

@@ -225,6 +225,11 @@ TEST_F(MultiButton, RedrawsForItsChildren) {
     EXPECT_FALSE(group.intersectsRect(canvas, 0, {50, 5, 60, 6}));
 }
 
+TEST_F(MultiButton, TakesItsChildrenAlongWhenItLeavesTheEditor) {
+    group.leaveEditor();
+    EXPECT_NE(parts.front()->getEditor(), &editor);
+}
+
 TEST_F(MultiButton, OwnsEachChildOnceAndMayLoseThemInMidPress) {
     group.setStepIndex(3);
     addPart(3, 100);

@@ -2,20 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/graphics/win32/JWinTextEditImp.h"
 #include "framework/gui/controls/JTextEdit.h"
+#include "tests/framework/graphics/win32/ShownWindow.h"
 #include "tests/framework/gui/controls/ControlBench.h"
 
 namespace {
-
-JUniqueWindow createWindow(DWORD style, HWND parent) {
-    JUniqueWindow window{CreateWindowExW(0, L"STATIC", L"", style, 30, 40, 500, 400, parent, nullptr,
-                                         GetModuleHandleW(nullptr), nullptr)};
-    ShowWindow(window.get(), SW_SHOWNA);
-    return window;
-}
 
 /// Notes the text that reaches it, and reads it as the standard analyzer does.
 struct Eavesdropper : JTextAnalyzerReal {
@@ -35,11 +30,12 @@ protected:
             return std::make_unique<JWinTextEditImpWithHandleEvent>(GetModuleHandleW(nullptr), window.get(),
                                                                     GetParam());
         }
-        JUniqueWindow window = createWindow(WS_CHILD, hostWindow.get());
+        JUniqueWindow window{CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 5, 7, 190, 90, hostWindow->get(),
+                                             nullptr, GetModuleHandleW(nullptr), nullptr)};
     };
 
     // One host window serves all cases: closing one that has been active is slow without a window manager.
-    static void SetUpTestSuite() { hostWindow = createWindow(WS_POPUP, nullptr); }
+    static void SetUpTestSuite() { hostWindow.emplace(); }
     static void TearDownTestSuite() { hostWindow.reset(); }
 
     NativeTextField() { editor.wrapper = &windowBinding; }
@@ -57,7 +53,7 @@ protected:
     /// As a host whose window is a dialog, which would like Return and Escape for itself.
     static void pump() {
         for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-            if (IsDialogMessageW(hostWindow.get(), &message)) continue;
+            if (IsDialogMessageW(hostWindow->get(), &message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -71,7 +67,7 @@ protected:
         pump();
     }
 
-    static inline JUniqueWindow hostWindow;
+    static inline std::optional<ShownWindow> hostWindow;
     Binding windowBinding;
     std::string committed;
 };
@@ -108,7 +104,7 @@ TEST_P(NativeTextField, CommitsOrCancelsAndLeavesNothingBehind) {
         {"Ctrl+Break", [] { pressKey(VK_CANCEL); }, {0.25f}},
         {"a click elsewhere in the panel", [this] { editor.getModalPane()->endModal(true); }, {0.25f}},
         {"Escape", [] { pressKey(VK_ESCAPE); }, {}},
-        {"loss of focus", [] { SetFocus(hostWindow.get()); }, {}},
+        {"loss of focus", [] { SetFocus(hostWindow->get()); }, {}},
     };
     for (const auto& [name, finish, sent] : cases) {
         SCOPED_TRACE(name);
