@@ -12,7 +12,8 @@ from lettering import signed
 from paint import WHITE, Box, downward, faded, fill_box, render
 
 PANEL = Box(0, 0, 530, 166)
-FACE = Box(29, 0, 472, 166)
+GLASS = Box(29, 0, 472, 68)
+PLATE = Box(30, 68, 470, 97)
 
 BLUE_KNOB = Knob(46, 19, palette.BLUE)
 SILVER_KNOB = Knob(44, 18, palette.SILVER, metal=True)
@@ -46,17 +47,19 @@ INPUT_COLOURS = [palette.LAMP_GREEN] * 5 + [palette.LAMP_YELLOW] * 2 + [palette.
 # The threshold's read-out covers the last eight rows of the In switch, so the caps keep above them.
 SWITCH_CAP = Box(5, 8, 27, 20)
 
-GLASS = Box(29, 0, 472, 69)
-
 
 def _draw_bridge(context, stereo):
     fill_box(context, GLASS, palette.GLASS)
-    fill_box(context, Box(GLASS.x, 0, GLASS.width, 30), downward(Box(0, 0, 0, 30), (0, faded(WHITE, 0.1)), (1, faded(WHITE, 0))))
-    names = 24
+    # The sheen ends above the meters, whose frames are plain glass.
+    sheen = GLASS._replace(height=32)
+    fill_box(context, sheen, downward(sheen, (0, faded(WHITE, 0.11)), (1, faded(WHITE, 0))))
+    fill_box(context, GLASS._replace(height=1), faded(WHITE, 0.16))
+
+    names = 26
     faceplate.name(context, "COMP", 100.5, names)
     faceplate.name(context, "FEEDBACK", 296.5, names)
 
-    left, scale_baseline = (135, 64) if stereo else (127, 59)
+    left, scale_baseline = (135, 64) if stereo else (127, 58)
     faceplate.name(context, "INPUT", left + INPUT_WIDTH / 2, names, "dB")
     meters.print_scale(context, left, INPUT_WIDTH, scale_baseline, [signed(-step) for step in METER_STEPS])
     if stereo:
@@ -64,15 +67,14 @@ def _draw_bridge(context, stereo):
             lettering.write(context, channel, 130, baseline, lettering.SCALE, palette.QUIET_INK)
 
     faceplate.name(context, "GAIN REDUCTION", 320 + REDUCTION_WIDTH / 2, names, "dB")
-    meters.print_scale(context, 320, REDUCTION_WIDTH, 59, map(str, METER_STEPS))
+    meters.print_scale(context, 320, REDUCTION_WIDTH, 58, map(str, METER_STEPS))
 
 
 def _background(stereo):
     def draw(context):
         faceplate.chassis(context, PANEL, "7281", "Compressor")
         _draw_bridge(context, stereo)
-        face = Box(29, 68, 472, 98)
-        faceplate.plate(context, [(30, 68), (500, 68), (500, 164), (30, 164)], face)
+        faceplate.plate(context, PLATE.corners, PLATE)
         for name, unit, x, knob, scale in KNOBS:
             knobs.print_scale(context, knob, (x, KNOB_Y), scale)
             faceplate.name(context, name, x, 154, unit)

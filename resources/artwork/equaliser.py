@@ -35,7 +35,7 @@ def _ends_and_middle(*numbers):
 Q = _ends_and_middle("0.7", "2", "5")
 
 # The names stand where the read-outs pop up, so that a read-out replaces its name instead of cutting into it.
-UPPER_NAMES, LOWER_NAMES = 309, 385
+UPPER_NAMES, LOWER_NAMES = 308, 385
 KNOBS = (
     ("TRIM", (80, 341), RED_KNOB, GAIN),
     ("FREQ", (114, 268), BLUE_KNOB, _ends_and_middle("30", "150", "300")),
@@ -53,9 +53,9 @@ KNOBS = (
     ("GAIN", (531, 341), COOL_SILVER_KNOB, GAIN),
 )
 
-SWITCH_NAMES = (("BYPASS", (56, 270), palette.INK), ("LMF", (225, 270), LMF), ("MF", (339, 345), MF),
-                ("HMF", (452, 270), HMF), ("LF/HF", (586, 345), palette.INK))
-SWITCH_CAP = Box(5, 5, 24, 19)
+# With the middle of the switch's top edge.
+SWITCH_NAMES = (("BYPASS", 56, 254), ("BAND", 225, 254), ("BAND", 339, 329), ("BAND", 452, 254), ("LF/HF", 586, 329))
+SWITCH_CAP = Box(5, 6, 24, 19)
 
 # The two rows of knobs are staggered, so the plates interlock. A seam is its x in the upper and in the lower row.
 SEAMS = ((29, 29), (83, 115), (151, 188), (299, 266), (379, 412), (527, 492), (611, 611))
@@ -73,10 +73,6 @@ def _seam(upper, lower, side):
             (lower + side, PLATE_BOTTOM)]
 
 
-def _names_baseline(centre):
-    return UPPER_NAMES if centre[1] < BEND_TOP else LOWER_NAMES
-
-
 def _draw_background(context):
     fill_box(context, PANEL, BLACK)
     lettering.write(context, "dB", 21, 19, lettering.AXIS, palette.QUIET_INK, lettering.RIGHT)
@@ -89,9 +85,9 @@ def _draw_background(context):
             lettering.write(context, heading, left[0] + 6, 243, lettering.HEADING, colour, lettering.LEFT)
     for name, centre, knob, scale in KNOBS:
         knobs.print_scale(context, knob, centre, scale)
-        faceplate.name(context, name, centre[0], _names_baseline(centre))
-    for name, centre, ink in SWITCH_NAMES:
-        faceplate.name(context, name, centre[0], _names_baseline(centre), ink=ink)
+        faceplate.name(context, name, centre[0], UPPER_NAMES if centre[1] < BEND_TOP else LOWER_NAMES)
+    for name, x, top in SWITCH_NAMES:
+        faceplate.name(context, name, x, top)
 
 
 def _draw_handle(context, colour):
@@ -100,8 +96,10 @@ def _draw_handle(context, colour):
 
 
 def _axis_labels(texts, x, align):
-    return film_strip(18, 9, texts,
-                      lambda context, text: lettering.write(context, text, x, 8, lettering.AXIS, palette.SCALE_INK, align))
+    def draw(context, text):
+        lettering.write(context, text, x, 8, lettering.AXIS, palette.SCALE_INK, align)
+
+    return film_strip(18, 9, texts, draw)
 
 
 def _switch(legend, colour):

@@ -6,15 +6,15 @@ import cairo
 
 import lettering
 import palette
-from paint import (BLACK, WHITE, Box, circle, clipped, darker, downward, faded, fill, fill_box, fill_circle, grain,
-                   lighter, line, linear, on_dial, radial, rgb, rounded_polygon, stroke)
+from paint import (BLACK, WHITE, Box, clipped, darker, downward, faded, fill, fill_box, fill_circle, grain,
+                   lighter, on_dial, radial, rgb, rounded_polygon)
 
 CHEEK_WIDTH = 28
 PLATE_CORNER = 3
 
 
 def plate(context, corners, face, stripe=None):
-    """One painted plate. All the plates of a `face` share its light; `stripe` colours its top and bottom edges."""
+    """One painted plate. All the plates of a `face` share its light; `stripe` edges and faintly tints this one."""
 
     def outline(dy=0):
         rounded_polygon(context, [(x, y + dy) for x, y in corners], PLATE_CORNER)
@@ -33,7 +33,7 @@ def plate(context, corners, face, stripe=None):
             fill(context, ink)
         if stripe:
             top, bottom = min(y for _, y in corners), max(y for _, y in corners)
-            fill_box(context, face, faded(stripe, 0.035))
+            fill_box(context, face, faded(stripe, 0.028))
             for y in (top, bottom - 2):
                 fill_box(context, Box(face.x, y, face.width, 2), stripe)
 
@@ -43,7 +43,8 @@ def _screw(context, centre, turn):
     rim = Box(centre[0] - radius - 1, centre[1] - radius - 1, 2 * radius + 2, 2 * radius + 2)
     fill_circle(context, centre, radius + 1.3, downward(rim, (0, faded(BLACK, 0.45)), (1, faded(WHITE, 0.75))))
     fill_circle(context, centre, radius + 0.3, rgb(0x101215))
-    fill_circle(context, centre, radius - 0.3, downward(rim, (0, rgb(0x7B828B)), (0.55, rgb(0x363B42)), (1, rgb(0x1E2126))))
+    fill_circle(context, centre, radius - 0.3,
+                downward(rim, (0, rgb(0x7B828B)), (0.55, rgb(0x363B42)), (1, rgb(0x1E2126))))
     for dy, ink in ((0.6, faded(WHITE, 0.3)), (0, rgb(0x07080A))):
         for corner in range(6):
             x, y = on_dial(centre, 2.4, turn + 60 * corner)
@@ -82,8 +83,8 @@ def chassis(context, box, number, product):
            [(f"{number} ", lettering.BRAND), (f" {product}", lettering.PRODUCT)])
 
 
-def name(context, text, x, baseline, unit="", ink=palette.INK):
-    runs = [(text, lettering.NAME, ink)]
+def name(context, text, x, baseline, unit=""):
+    runs = [(text, lettering.NAME, palette.INK)]
     if unit:
         runs.append((f"  {unit}", lettering.UNIT, palette.QUIET_INK))
     lettering.write_runs(context, runs, x, baseline)

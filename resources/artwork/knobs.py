@@ -7,7 +7,7 @@ import cairo
 
 import lettering
 import palette
-from paint import (BLACK, WHITE, circle, clipped, darker, faded, fill, fill_circle, film_strip, lighter, line, linear,
+from paint import (BLACK, WHITE, circle, clipped, darker, faded, fill_circle, film_strip, lighter, line, linear,
                    mixed, on_dial, radial, rgb, round_shadow, stroke, sweep)
 
 FRAMES = 101
@@ -50,7 +50,8 @@ def _draw_body(context, centre, radius, pointer):
 
     def shade(degrees):
         # The walls of a flute lean sideways, so that one catches the light while the other loses it.
-        return mixed(BODY_DARK, BODY_LIGHT, 0.1 + 0.9 * _facing_light(degrees + 38 * math.sin(flute_phase(degrees)))**2.2)
+        lean = 38 * math.sin(flute_phase(degrees))
+        return mixed(BODY_DARK, BODY_LIGHT, 0.1 + 0.9 * _facing_light(degrees + lean)**2.2)
 
     def outline():
         for degrees in range(360):
@@ -100,8 +101,8 @@ def _draw_frame(context, knob, position):
     fill_circle(context, centre, cap + 0.6, faded(BLACK, 0.8))
     (_draw_metal_cap if knob.metal else _draw_coloured_cap)(context, centre, cap, knob.colour)
     circle(context, centre, cap - 0.45)
-    stroke(context, _lit_across(centre, cap, (0, faded(WHITE, 0.75)), (0.5, faded(WHITE, 0.05)), (1, faded(BLACK, 0.35))),
-           0.9)
+    bevel = _lit_across(centre, cap, (0, faded(WHITE, 0.75)), (0.5, faded(WHITE, 0.05)), (1, faded(BLACK, 0.35)))
+    stroke(context, bevel, 0.9)
 
     def mark(start, end, ink, width, cap_style=cairo.LINE_CAP_ROUND):
         line(context, on_dial(centre, start, pointer), on_dial(centre, end, pointer), ink, width, cap_style)
@@ -120,8 +121,8 @@ def strip(knob):
     return film_strip(knob.size, knob.size, positions, lambda context, position: _draw_frame(context, knob, position))
 
 
-def _print_number(context, text, centre, radius, degrees):
-    """Centres the text on the tick's own ray, just far enough out to keep its box clear of `radius`."""
+def _number_distance(context, text, radius, degrees):
+    """How far out on its tick's ray a number must be centred to keep its box clear of `radius`."""
     half_width, half_height = lettering.width_of(context, text, lettering.SCALE) / 2, lettering.SCALE.cap_height / 2
 
     def clearance(distance):
@@ -131,18 +132,26 @@ def _print_number(context, text, centre, radius, degrees):
     distance = radius
     while clearance(distance) < radius:
         distance += 0.1
-    x, y = on_dial(centre, distance, degrees)
-    lettering.write(context, text, x, y + half_height, lettering.SCALE, palette.SCALE_INK)
+    return distance
 
 
 def print_scale(context, knob, centre, scale):
     """What the faceplate shows of a knob: the wide part of its shadow, its ticks and its numbers."""
-    round_shadow(context, on_dial(centre, -knob.radius * 0.3, palette.LIGHT_ANGLE), knob.radius, knob.radius * 0.42, 0.5)
-    inner = knob.radius + 2.2
-    outer = inner + 1.6 + knob.radius * 0.08
-    for position in scale.ticks:
-        fill_circle(context, on_dial(centre, inner + 1, angle_at(position)), 0.75, palette.QUIET_INK)
+    shadow_centre = on_dial(centre, -knob.radius * 0.3, palette.LIGHT_ANGLE)
+    round_shadow(context, shadow_centre, knob.radius, knob.radius * 0.42, 0.5)
+
+    # The ticks hang from an arc: one that stood free beside its number would read as a minus sign.
+    arc = knob.radius * 1.06 + 3.2
+    context.arc(*centre, arc, math.radians(FIRST_ANGLE + 90), math.radians(LAST_ANGLE + 90))
+    stroke(context, faded(palette.QUIET_INK, 0.7), 0.9)
+    for positions, length, ink, width in ((scale.ticks, 1.8, palette.QUIET_INK, 0.9),
+                                          (scale.numbers, 2.6, palette.INK, 1.3)):
+        for degrees in map(angle_at, positions):
+            line(context, on_dial(centre, arc - length, degrees), on_dial(centre, arc + 0.45, degrees), ink, width)
+
+    distances = {position: _number_distance(context, text, arc + 2.6, angle_at(position))
+                 for position, text in scale.numbers.items()}
+    distances[0] = distances[1] = max(distances[0], distances[1])  # The two ends share a line.
     for position, text in scale.numbers.items():
-        degrees = angle_at(position)
-        line(context, on_dial(centre, inner, degrees), on_dial(centre, outer, degrees), palette.INK, 1.2)
-        _print_number(context, text, centre, outer + 1.4, degrees)
+        x, y = on_dial(centre, distances[position], angle_at(position))
+        lettering.write(context, text, x, y + lettering.SCALE.cap_height / 2, lettering.SCALE, palette.SCALE_INK)

@@ -16,8 +16,8 @@ def _led_centre(width, index):
 def _draw_led(context, lens, colour, lit):
     if lit:
         halo(context, lens, 1.5, faded(colour, 0.62), 3)
-        fill_box(context, lens, radial(lens.centre, lens.width * 0.6, (0, lighter(colour, 0.7)), (0.55, lighter(colour, 0.1)),
-                                       (1, darker(colour, 0.1))), 1.5)
+        fill_box(context, lens, radial(lens.centre, lens.width * 0.6, (0, lighter(colour, 0.7)),
+                                       (0.55, lighter(colour, 0.1)), (1, darker(colour, 0.1))), 1.5)
     else:
         dull = mixed(darker(colour, 0.8), (0.13, 0.13, 0.14), 0.3)
         fill_box(context, lens, downward(lens, (0, lighter(dull, 0.05)), (1, darker(dull, 0.25))), 1.5)

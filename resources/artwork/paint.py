@@ -28,6 +28,10 @@ class Box(NamedTuple):
     def centre(self):
         return self.x + self.width / 2, self.y + self.height / 2
 
+    @property
+    def corners(self):
+        return [(self.x, self.y), (self.right, self.y), (self.right, self.bottom), (self.x, self.bottom)]
+
     def grown(self, amount):
         return Box(self.x - amount, self.y - amount, self.width + 2 * amount, self.height + 2 * amount)
 
@@ -108,7 +112,7 @@ def circle(context, centre, radius):
 
 
 def rounded_box(context, box, radius):
-    rounded_polygon(context, [(box.x, box.y), (box.right, box.y), (box.right, box.bottom), (box.x, box.bottom)], radius)
+    rounded_polygon(context, box.corners, radius)
 
 
 def rounded_polygon(context, corners, radius):

@@ -3,7 +3,7 @@
 import cairo
 
 import palette
-from paint import BLACK, Box, downward, faded, fill_box, render, rgb, stack
+from paint import BLACK, Box, darker, faded, fill_box, linear, render, rgb, stack
 
 BOX_HEIGHT = 15
 GLYPH_WIDTH, GLYPH_HEIGHT = 6, 11
@@ -44,7 +44,8 @@ SHEETS = {
 }
 
 DOT = rgb(0xFFE7B8)
-RIM = faded(BLACK, 0.7)
+DIM_RIM = rgb(0x2B2417)
+DOT_SURROUND = faded(BLACK, 0.7)
 
 
 def _glyph(rows):
@@ -53,9 +54,9 @@ def _glyph(rows):
     context.set_operator(cairo.OPERATOR_SOURCE)
     dots = [Box(GLYPH_LEFT + x, GLYPH_TOP + y, 1, 1)
             for y, row in enumerate(rows) for x, mark in enumerate(row) if mark == "#"]
-    # The dark rim is lost in a box; it keeps the band names legible where they cross the curves of the graph.
+    # The dark surround is lost in a box; it keeps the band names legible where they cross the curves of the graph.
     for dot in dots:
-        fill_box(context, dot.grown(1), RIM)
+        fill_box(context, dot.grown(1), DOT_SURROUND)
     for dot in dots:
         fill_box(context, dot, DOT)
     return image
@@ -75,7 +76,9 @@ def box(width, shown_height=BOX_HEIGHT):
 
     def draw(context):
         outline = Box(0, 0, width, shown_height)
-        fill_box(context, outline, downward(outline, (0, rgb(0x4C5561)), (1, rgb(0x6C7887))), 3)
+        # The rim dies away towards the sides, where the text comes right up to it.
+        fill_box(context, outline, linear((0, 0), (width, 0), (0, DIM_RIM), (0.5, darker(palette.AMBER, 0.12)),
+                                          (1, DIM_RIM)), 3)
         fill_box(context, outline.grown(-1), palette.GLASS, 2)
 
     return render(width, BOX_HEIGHT, draw)

@@ -18,8 +18,8 @@ def _draw_off(context, cap, legend):
 def _draw_on(context, cap, legend, colour):
     halo(context, cap, CORNER, faded(colour, 0.5), 4)
     fill_box(context, cap.grown(0.8), darker(colour, 0.72), CORNER + 0.8)
-    fill_box(context, cap, radial(cap.centre, cap.width * 0.66, (0, lighter(colour, 0.62)), (0.55, lighter(colour, 0.14)),
-                                  (1, darker(colour, 0.2))), CORNER)
+    fill_box(context, cap, radial(cap.centre, cap.width * 0.66, (0, lighter(colour, 0.62)),
+                                  (0.55, lighter(colour, 0.14)), (1, darker(colour, 0.2))), CORNER)
     _finish(context, cap, legend, darker(colour, 0.86), 0.55)
 
 

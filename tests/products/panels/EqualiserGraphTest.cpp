@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/ModuleConstants.h"
+#include "products/equaliser/AxisMapping.h"
 #include "products/equaliser/Marisel7269.h"
 #include "products/equaliser/Marisel7269Layout.h"
 #include "tests/products/panels/PanelRig.h"
@@ -238,6 +239,14 @@ TEST_F(EqualiserGraph, IsFlatOnceItsCoreHasGoneAndWhenItOpensWithoutOne) {
     rig.click(handle);
     rig.tick();
     EXPECT_TRUE(rig.wrapper.edits.empty());
+}
+
+TEST(AxisMapping, AnswersANumberWhereARangeIsDegenerate) {
+    EXPECT_EQ(mapLinear(3, 5, 5, 10, 20), 20);
+    EXPECT_EQ(mapPower(3, 5, 5, 10, 20), 20);
+    EXPECT_EQ(mapPower(3, 0, 5, 0, 20), 1);
+    EXPECT_EQ(mapLog(0, 20, 200, 10, 20), 1);
+    EXPECT_DOUBLE_EQ(mapLog(10, 0, 100, 10, 20), 15);
 }
 
 }  // namespace
