@@ -36,12 +36,12 @@ CGraphView::CGraphView(JPaneHost* editor, const JRect& rect, int32_t tag, const 
     // Both keys choose what a drag moves.
     setResetOnCtrlClick(false);
     setFineOnShift(false);
-    setParameterStorage(parameters);
     for (Curve& curve : curves) {
         curve.levels.resize(maxInt(curveRect.width(), 1));
         curve.points.resize(curve.levels.size());
     }
     followSampleRate();
+    setParameterStorage(parameters);
 }
 
 void CGraphView::setHandleImage(const JBitmap* strip, int32_t width, int32_t height) {
@@ -93,8 +93,10 @@ void CGraphView::followSampleRate() {
     int32_t rate = kRateWithoutCore;
     graph.getSampleRate(&rate);
     const double highest = rate >= kDoubleRate ? kHighestFrequencyAtDoubleRate : kHighestFrequency;
-    if (highest == highestFrequency) return;
-    highestFrequency = highest;
+    if (std::exchange(highestFrequency, highest) != highest) startOver();
+}
+
+void CGraphView::startOver() {
     invalidateAllBands();
     for (int32_t band = kFirstGraphBand; band <= kLastGraphBand; ++band) updateHandlePosition(band);
 }

@@ -70,6 +70,8 @@ public:
 
     /// A parameter's tag marks the curves that depend on it; the value is read from the core.
     void setValueIfTag(int32_t tag, float normalized) override;
+    /// Reads everything again: this is how the view hears of a new storage.
+    void syncFromParameter(int32_t /*tag*/) override { startOver(); }
     /// Has the curve, and with it the sum, computed again.
     void invalidateBand(int32_t curve);
     void invalidateAllBands();
@@ -141,6 +143,7 @@ private:
     bool isOnFrequencyAxis(double frequency) const;
     double responseAt(int32_t band, int32_t column) const;
     void computeBandCurve(int32_t curve);
+    void startOver();
     void followSampleRate();
     void followCore();
 

@@ -75,7 +75,7 @@ def _draw_body(context, centre, radius, pointer):
 def _draw_metal_cap(context, centre, radius, colour):
     def reflection(degrees):
         across = abs(math.cos(math.radians(degrees - palette.LIGHT_ANGLE + 15)))
-        return mixed(darker(colour, 0.36), lighter(colour, 0.8), across**3 * (0.62 + 0.38 * _facing_light(degrees)))
+        return mixed(darker(colour, 0.24), lighter(colour, 0.8), across**3 * (0.62 + 0.38 * _facing_light(degrees)))
 
     sweep(context, centre, radius, reflection)
     for groove in range(1, int(radius / 1.3)):
@@ -109,7 +109,7 @@ def _draw_frame(context, knob, position):
 
     width = 1.1 + knob.radius * 0.06
     if knob.metal:
-        mark(cap * 0.2, cap - 0.4, rgb(0x111317), width)
+        mark(cap * 0.12, cap - 0.4, rgb(0x0A0B0E), width + 0.2)
         mark(cap + 0.6, knob.radius - 0.3, WHITE, width, cairo.LINE_CAP_BUTT)
     else:
         mark(cap * 0.2, knob.radius - 1.3, faded(BLACK, 0.3), width + 1.1)

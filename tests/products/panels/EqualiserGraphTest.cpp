@@ -241,6 +241,21 @@ TEST_F(EqualiserGraph, IsFlatOnceItsCoreHasGoneAndWhenItOpensWithoutOne) {
     EXPECT_TRUE(rig.wrapper.edits.empty());
 }
 
+TEST_F(EqualiserGraph, FindsItsHandlesWhenTheEffectArrivesAfterThePanelHasOpened) {
+    setRate(96000);
+    rig.editor->close();
+    rig.wrapper.onEffectInfo = nullptr;
+    rig.open();
+    rig.editor->handleMessage(JEffectNotification::kStorageAttached, rig.effect->getParameterStorage());
+    rig.editor->handleMessage(JEffectNotification::kCoreAttached, rig.effect->getPluginCore());
+    rig.tick();
+
+    rig.press(handleOf(kMf));
+    rig.dragBy({0, -40});
+    EXPECT_NEAR(rig.plain(Param::kMfGain), 6.0, 0.1);
+    expectSum();
+}
+
 TEST(AxisMapping, AnswersANumberWhereARangeIsDegenerate) {
     EXPECT_EQ(mapLinear(3, 5, 5, 10, 20), 20);
     EXPECT_EQ(mapPower(3, 5, 5, 10, 20), 20);
