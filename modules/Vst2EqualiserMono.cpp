@@ -1,0 +1,20 @@
+#include "bindings/vst2/JVstParameterStorage.h"
+#include "bindings/vst2/Vst2ProductConstants.h"
+#include "framework/core/MakeOrNull.h"
+#include "products/equaliser/JHxpPluginFactory.h"
+
+constexpr Vst2ProductConstants kVst2ProductConstants{
+    .name = "Qelvo Marisel 7269 Mono",
+    .uniqueId = 0x5A445167,
+    .parameterCount = equaliser::kParameterCount,
+    .programCount = equaliser::kProgramCount,
+    .meterCount = equaliser::kMeterCount,
+    .productUsesStereo = false,
+};
+
+std::unique_ptr<JHxpFactory> createHxpPluginFactory() {
+    return makeOrNull<equaliser::JHxpPluginFactory<JVstParameterStorage>>(ProductBuild{
+        .parameterCount = kVst2ProductConstants.parameterCount,
+        .replacingChannels = kVst2ProductConstants.channelCount(),
+    });
+}
