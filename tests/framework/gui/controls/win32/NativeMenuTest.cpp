@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "framework/graphics/win32/JWinMatrixMenuImp.h"
 #include "framework/graphics/win32/WindowCoordinates.h"
 #include "framework/gui/controls/JMatrixMenu.h"
+#include "tests/framework/graphics/win32/ShownWindow.h"
 #include "tests/framework/gui/controls/ControlBench.h"
 
 namespace {
@@ -15,7 +17,6 @@ namespace {
 /// A real menu control with a real pop-up. The test looks at it, and presses its keys, from inside its message loop.
 class NativeMenu : public ControlBench, public testing::WithParamInterface<JTextWidth> {
 protected:
-    static constexpr JPoint kWindowOrigin{30, 40};
     static constexpr JRect kRect{10, 20, 70, 35};
 
     struct Item {
@@ -26,16 +27,14 @@ protected:
 
     struct Binding : FakeEditorWrapper {
         std::unique_ptr<JMatrixMenuImp> createMatrixMenuImp() override {
-            return std::make_unique<JWinMatrixMenuImp>(window.get(), GetParam());
+            return std::make_unique<JWinMatrixMenuImp>(window->get(), GetParam());
         }
     };
 
     // One window serves all cases: closing one that has been active is slow without a window manager.
     static void SetUpTestSuite() {
-        window.reset(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, kWindowOrigin.x, kWindowOrigin.y, 500, 400, nullptr,
-                                     nullptr, GetModuleHandleW(nullptr), nullptr));
-        SetWindowLongPtrW(window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&windowProc));
-        ShowWindow(window.get(), SW_SHOWNA);
+        window.emplace();
+        SetWindowLongPtrW(window->get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&windowProc));
     }
     static void TearDownTestSuite() { window.reset(); }
 
@@ -76,10 +75,10 @@ private:
 
     void pressKeys(HWND popup) {
         shownRect = screenRectOf(popup);
-        for (const WPARAM key : std::exchange(pendingKeys, {})) PostMessageW(window.get(), WM_KEYDOWN, key, 0);
+        for (const WPARAM key : std::exchange(pendingKeys, {})) PostMessageW(window->get(), WM_KEYDOWN, key, 0);
     }
 
-    static inline JUniqueWindow window;
+    static inline std::optional<ShownWindow> window;
     static inline NativeMenu* current = nullptr;
     Binding windowBinding;
     std::vector<WPARAM> pendingKeys;
@@ -123,7 +122,7 @@ TEST_P(NativeMenu, ShowsTextsMarksAndColumns) {
 }
 
 TEST_P(NativeMenu, OpensAtItsControl) {
-    const JRect onScreen = kRect.movedBy(kWindowOrigin + kViewOrigin);
+    const JRect onScreen = kRect.movedBy(ShownWindow::kOnScreen.topLeft() + kViewOrigin);
     auto& menu = add<JMatrixMenu>(kRect, kList);
     openAndPress({VK_ESCAPE});
     EXPECT_EQ(shownRect.topLeft(), onScreen.bottomRight());
