@@ -20,7 +20,7 @@ intptr_t dispatchEntry(AEffect* effect, EffectOpcode opcode, int32_t index, intp
     AudioEffect& object = objectOf(effect);
     const intptr_t answer = object.dispatcher(opcode, index, value, pointer, option);
     if (opcode != effClose) return answer;
-    delete &object;
+    object.leaveHost();
     return 1;
 }
 
@@ -52,6 +52,18 @@ AudioEffect::AudioEffect(audioMasterCallback hostCallback, int32_t programCount,
     record.object = this;
     record.uniqueID = kPlaceholderId;
     record.version = 1;
+}
+
+void AudioEffect::letGo() {
+    if (--holders > 0) return;
+    holders = 1;  // The destructor may take a hold of its own.
+    delete this;
+}
+
+void AudioEffect::leaveHost() {
+    if (editor) editor->close();
+    audioMaster = nullptr;
+    letGo();
 }
 
 intptr_t AudioEffect::dispatcher(EffectOpcode opcode, int32_t index, intptr_t value, void* pointer, float option) {
@@ -142,7 +154,8 @@ int32_t AudioEffect::narrow(intptr_t value) {
 }
 
 intptr_t AudioEffect::callHost(HostOpcode opcode, int32_t index, intptr_t value, void* pointer, float option) {
-    return audioMaster ? audioMaster(&record, opcode, index, value, pointer, option) : 0;
+    const audioMasterCallback host = audioMaster;
+    return host ? host(&record, opcode, index, value, pointer, option) : 0;
 }
 
 void AudioEffect::clearText(char* text) { writeHostText("", text, 0); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,14 @@ public:
     AudioEffect(const AudioEffect&) = delete;
     AudioEffect& operator=(const AudioEffect&) = delete;
     virtual ~AudioEffect() = default;
+
+    // Life. A host may send effClose from inside a call that the editor makes to it.
+
+    /// Between the two, effClose leaves the deletion to the last letGo().
+    void retain() { ++holders; }
+    void letGo();
+    /// The end of effClose: closes the editor, makes no more calls to the host, and gives up the host's hold.
+    void leaveHost();
 
     // What the host calls
 
@@ -128,6 +137,7 @@ protected:
 private:
     static void clearText(char* text);
 
-    const audioMasterCallback audioMaster;
+    JShared<audioMasterCallback> audioMaster;
+    std::atomic<int32_t> holders = 1;  ///< The first is the host.
     std::unique_ptr<AEffEditor> editor;
 };
