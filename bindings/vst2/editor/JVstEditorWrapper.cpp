@@ -139,10 +139,12 @@ bool JVstEditorWrapper::PanelSide::getEffectInfo(JEffectProperty property, void*
 }
 
 void JVstEditorWrapper::PanelSide::setParameterFromEditor(int32_t index, float normalized) {
+    const Ref<CFrame> source = wrapper.frame;
+    if (!source) return;
     const Hold hold(wrapper);
     wrapper.beginParameterEdit(index);
     // A host that has just closed the editor has also seen the gesture end, and must get no change after that.
-    if (!wrapper.frame) return;
+    if (wrapper.frame.get() != source.get()) return;
     JVstEffectWrapper& effect = wrapper.effectWrapper;
     effect.setParameterAutomated(index, effect.parameterStorage()->toHostValue(index, normalized));
 }

@@ -139,10 +139,12 @@ bool JVst3EditorViewWrapper::getEffectInfo(JEffectProperty property, void* out) 
 }
 
 void JVst3EditorViewWrapper::setParameterFromEditor(int32_t index, float normalized) {
+    const Ref<CFrame> source = frame;
+    if (!source) return;
     const Hold hold(*this);
-    if (frame) controller.beginGesture(index);
+    controller.beginGesture(index);
     // A host that has just closed the view has also seen the gesture end, and must get no change after that.
-    if (frame) controller.setParameterFromEditor(index, normalized);
+    if (frame.get() == source.get()) controller.setParameterFromEditor(index, normalized);
 }
 
 void JVst3EditorViewWrapper::endGestures() { controller.endAllGestures(); }

@@ -18,10 +18,11 @@ struct Editor : FrameEditor, CControlListener {
 };
 
 TEST_F(Vst2Frame, ReadsTheButtonsLiveAndPassesPartsOfANotch) {
-    keybd_event(VK_SHIFT, 0, 0, 0);
-    send(WM_LBUTTONDOWN, 20, 20, MK_CONTROL);
-    keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
-    EXPECT_EQ(left->lastButtons, kShiftKey);
+    TestWindow::pointAt(-20, -20);
+    mouse_event(MOUSEEVENTF_MIDDLEDOWN, 0, 0, 0, 0);
+    send(WM_LBUTTONDOWN, 20, 20, MK_LBUTTON);
+    mouse_event(MOUSEEVENTF_MIDDLEUP, 0, 0, 0, 0);
+    EXPECT_EQ(left->lastButtons, kMiddleButton);
     turnWheel(20, 20, WHEEL_DELTA / 4);
     EXPECT_EQ(left->lastDistance, 0.25f);
 }

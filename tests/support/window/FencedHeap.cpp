@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kPage = 4096;
 constexpr size_t kPageCount = 1 << 16;
 
-// Pages are never used twice. Each block's length in pages is kept under its first.
+// Within one fence no page is used twice. Each block's length in pages is kept under its first.
 constinit char* gArena = nullptr;
 constinit size_t gNextPage = 0;
 constinit size_t gPagesOfBlock[kPageCount] = {};
@@ -32,6 +32,7 @@ void* allocateFenced(size_t size) {
 
 FencedHeap::FencedHeap() : liveAtStart(gLiveBlocks) {
     if (!gArena) gArena = static_cast<char*>(VirtualAlloc(nullptr, kPageCount * kPage, MEM_RESERVE, PAGE_NOACCESS));
+    if (liveAtStart == 0) gNextPage = 0;
     gFencedThread = GetCurrentThreadId();
 }
 
