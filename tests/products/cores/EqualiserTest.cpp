@@ -118,7 +118,7 @@ TEST(Equaliser, ResponsesHaveAnAnswerAtTheirEdges) {
     double power = 0.0;
     EXPECT_EQ(biquadPowerGain(0, 24000.0, average, &power), kStatusFailed);
     EXPECT_NEAR(power, 0.5, 1e-12);
-    EXPECT_EQ(responseDb(average, 48000, 40000.0), responseDb(average, 48000, 24000.0));
+    EXPECT_NEAR(responseDb({.b0 = 0.5, .b1 = -0.5}, 48000, 40000.0), 0.0, 1e-12);
     EXPECT_EQ(responseDb({}, 48000, 1000.0), -1000.0);
     EXPECT_EQ(responseDb({.b0 = 3.0, .a1 = 1.0}, 48000, 0.0), 0.0);
     EXPECT_EQ(dbToGainFloor(-500.1), 0.0);
