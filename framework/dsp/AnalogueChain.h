@@ -32,7 +32,7 @@ inline Sample processLimitedPolynomial(Sample x, std::span<const double, kEvenPo
 }
 
 /// The longest run of samples that the chain takes at once.
-inline constexpr int32_t kMaxRunLength = 64;
+inline constexpr int32_t kMaxRunLength = 128;
 
 /// Everything ahead of the product's own processing, in place. `noise.draw()` answers white noise, -1..1. `traces`
 /// receives what each sample was given of it against denormals, for filters of the product that need the same.

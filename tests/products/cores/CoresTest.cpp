@@ -141,7 +141,7 @@ TYPED_TEST(Core, DoesNotCareHowTheSignalIsCut) {
         return rig.play(input, frames);
     };
     const host::Audio whole = playInBlocksOf(9000);
-    for (const int32_t frames : {1, 7, 64, 65})
+    for (const int32_t frames : {1, 7, kMaxRunLength, kMaxRunLength + 1})
         EXPECT_LT(worstErrorDb(playInBlocksOf(frames), whole), -138.0) << frames;
 }
 
