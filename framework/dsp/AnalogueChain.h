@@ -3,7 +3,7 @@
 #include "framework/dsp/JAnalogueNoise.h"
 #include "framework/dsp/JAnalogueStageSet.h"
 
-// The analogue model, sample by sample. Ahead of a product's own processing:
+// The analogue model. Ahead of a product's own processing:
 //
 //   x -> all-pass -+-----------------------------------------------+-> x (1 + noise) -+-------------------------+->
 //                  +-> saturation, polynomial -> 35 Hz low-pass  --+                  +-> polynomial -> high-pass
@@ -49,8 +49,8 @@ void processInputChain(std::span<Sample> run, std::span<Sample> traces, Noise& n
     for (size_t n = 0; n < run.size(); ++n) {
         const Sample white = generator.draw();
         flutter[n] = 1.0 + processOnePoleLowPass(white * c.noiseLevel, c.noiseFilter, s.noiseFilterState);
-        traces[n] = antiDenormalNoise(white);
-        run[n] = processFirstOrder(run[n] + antiDenormalNoise(white), c.allPass, s.allPassState);
+        const Sample trace = traces[n] = antiDenormalNoise(white);
+        run[n] = processFirstOrder(run[n] + trace, c.allPass, s.allPassState);
     }
     for (size_t n = 0; n < run.size(); ++n) {
         const Sample x = run[n];

@@ -45,7 +45,7 @@ private:
     void onSuspend() override;
 
     void fetchCoefficients();
-    /// Compresses the run and answers its last sample's gain change in dB, without the output gain.
+    /// Compresses a run that is not empty, and answers its last sample's gain change in dB, without the output gain.
     double computeGain(Run run);
     /// The input meters, the final high-pass and the fade to `dry`, the run as it came in.
     void finishRun(Run run, const RunBuffer& dry);

@@ -114,6 +114,18 @@ TYPED_TEST(Core, FollowsItsPlainModelToTheEndOfEveryFade) {
     }
 }
 
+TEST(Equaliser, ANarrowLowBandRingsOnAfterItHasFadedOut) {
+    using equaliser::Param;
+    Twins<EqualiserProduct> twins;
+    for (const Param full : {Param::kLmfGain, Param::kLmfQ}) twins.set(full, 1.0f);
+    twins.set(Param::kLmfFrequency, 0.0f);
+    twins.setSampleRate(8000.0);
+    for (const float in : {1.0f, 0.0f}) {
+        twins.set(Param::kLmfIn, in);
+        twins.expectAlike(host::sine({50.0, -20.0, 8000.0}, 2, 16000), [] {});
+    }
+}
+
 TYPED_TEST(Core, FollowsItsPlainModelAtExtremeLevels) {
     for (const float peak : {1e-6f, 100.0f}) {
         Twins<TypeParam> twins;
