@@ -15,7 +15,7 @@ public:
 
 private:
     void beginDrag(IDataObject& data) override { drag = FrameKit::makeRef<FrameKit::Vst2::CDragContainer>(&data); }
-    void tellFrame(FrameKit::DragStep step) override;
+    bool tellFrame(FrameKit::DragStep step) override;
     void endDrag() override { drag.reset(); }
     DWORD chooseEffect(DWORD) const override { return DROPEFFECT_MOVE; }
 

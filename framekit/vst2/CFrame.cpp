@@ -17,7 +17,7 @@ CFrame::CFrame(const CRect& size, HWND parent, FrameEditor* editor) : CViewConta
 }
 
 void CFrame::shutDown() {
-    windowOpen = false;
+    setWindowOpen(false);
     editor = nullptr;
     setModalView(nullptr);
     removeAllViews(true);
@@ -69,10 +69,6 @@ void CFrame::startParameterEdit(int32_t tag) {
 void CFrame::finishParameterEdit(int32_t tag) {
     if (editor) editor->finishEdit(tag);
 }
-
-bool CFrame::getPosition(int32_t& x, int32_t& y) const { return isWindowOpen() && window.getOuterPosition(x, y); }
-
-bool CFrame::getSizeRect(CRect& rect) const { return isWindowOpen() && window.getParentRect(rect); }
 
 bool CFrame::setSize(int32_t width, int32_t height) {
     const CRect newSize = size.withSize(width, height);
@@ -151,7 +147,7 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
         case WM_RBUTTONDOWN: onMouse(createDrawContext().get(), pointOfMessage(lParam), kCurrentButtons); return 0;
         case WM_MOUSEWHEEL: {
             // Alone among the mouse messages, this one comes in screen coordinates.
-            const CPoint point = pointOfMessage(lParam) - screenRectOf(nativeWindow()).topLeft();
+            const CPoint point = toWindow(pointOfMessage(lParam));
             onWheel(nullptr, point, static_cast<float>(GET_WHEEL_DELTA_WPARAM(wParam)) / WHEEL_DELTA);
             return std::nullopt;
         }

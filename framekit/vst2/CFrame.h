@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framekit/common/KeyRouting.h"
-#include "framekit/common/win32/FrameWindow.h"
+#include "framekit/common/win32/WindowedFrame.h"
 #include "framekit/vst2/BlendLibrary.h"
 #include "framekit/vst2/CViewContainer.h"
 #include "framekit/vst2/FrameEditor.h"
@@ -14,7 +14,7 @@ namespace FrameKit::inline Vst2 {
 ///
 /// The editor can be closed from inside any of those calls. So its owner calls `shutDown` and forgets its reference
 /// instead of deleting the frame, and whoever calls an input entry holds a reference meanwhile.
-class CFrame : public CViewContainer, private FrameWindow::Client {
+class CFrame : public CViewContainer, public WindowedFrame {
 public:
     CFrame(const CRect& size, HWND parent, FrameEditor* editor);
     ~CFrame() override { shutDown(); }
@@ -25,10 +25,6 @@ public:
     /// A frame in a host's window opens and closes with that window, never by itself.
     virtual bool open() { return false; }
     virtual bool close() { return false; }
-    /// Null without a parent, and once the window is gone.
-    HWND nativeWindow() const { return window.handle(); }
-    virtual bool isWindowOpen() const { return windowOpen; }
-    virtual void setWindowOpen(bool state) { windowOpen = state; }
 
     /// Updates the dirty views, once the window has had its first paint message.
     virtual void idle();
@@ -40,7 +36,6 @@ public:
     virtual void invalidateChildrenInRect(const CRect& rect);
     Ref<CDrawContext> createDrawContext();
     const BlendLibrary& getBlendLibrary() const { return blendLibrary; }
-    virtual uint32_t getTicks() const { return GetTickCount(); }
 
     // Passed on to the editor
     virtual void doIdleStuff();
@@ -48,14 +43,9 @@ public:
     virtual void startParameterEdit(int32_t tag);
     virtual void finishParameterEdit(int32_t tag);
 
-    // The window's place among the host's. All answer false once it is closed.
-    /// Only the host moves the editor.
-    virtual bool setPosition(int32_t /*x*/, int32_t /*y*/) { return false; }
-    virtual bool getPosition(int32_t& x, int32_t& y) const;
-    /// Resizes the host's windows around the frame too, unless the host does. False for the present size.
+    /// Resizes the host's windows around the frame too, unless the host does. False for the present size or a closed
+    /// window.
     virtual bool setSize(int32_t width, int32_t height);
-    virtual bool getSize(CRect& rect) const { return getSizeRect(rect); }
-    virtual bool getSizeRect(CRect& rect) const;
 
     /// Adds a view that gets all input; null removes it again, handing the reference back. False when there already is
     /// one, or `view` is in use.
@@ -66,12 +56,7 @@ public:
     /// Called for every view that leaves the frame, with all that is inside it.
     void onViewRemoved(CView& view);
 
-    virtual void getCurrentMouseLocation(CPoint& point) const { point = window.pointerLocation(); }
-    virtual void setCursor(CursorType type) { window.setCursor(type); }
-
     virtual bool setDropEnabled(bool state);
-    virtual bool isDropEnabled() const { return getDropTarget() != nullptr; }
-    IDropTarget* getDropTarget() const { return window.dropTarget(); }
 
     void drawRect(CDrawContext& context, const CRect& updateRect) override;
     void update(CDrawContext* context) override;
@@ -94,11 +79,9 @@ private:
 
     FrameEditor* editor;
     BlendLibrary blendLibrary;
-    FrameWindow window{*this};
     CView* modalView = nullptr;
     CView* focusView = nullptr;
     bool awaitingFirstPaint = true;
-    bool windowOpen = true;
     bool updateLocked = false;
 };
 

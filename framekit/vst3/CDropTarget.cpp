@@ -14,11 +14,12 @@ constinit Ref<WinDragContainer> gCurrentDragContainer;
 
 void CDropTarget::beginDrag(IDataObject& data) { gCurrentDragContainer = makeRef<WinDragContainer>(&data); }
 
-void CDropTarget::tellFrame(DragStep step) {
+bool CDropTarget::tellFrame(DragStep step) {
     const Ref keepAlive(frame);
     CPoint point;
     frame->getCurrentMouseLocation(point);
-    if (const Ref drag = gCurrentDragContainer) frame->deliverDrag(step, *drag, point);
+    const Ref drag = gCurrentDragContainer;
+    return drag && frame->deliverDrag(step, *drag, point);
 }
 
 void CDropTarget::endDrag() { gCurrentDragContainer.reset(); }

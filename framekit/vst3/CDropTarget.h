@@ -14,7 +14,7 @@ public:
 
 private:
     void beginDrag(IDataObject& data) override;
-    void tellFrame(DragStep step) override;
+    bool tellFrame(DragStep step) override;
     void endDrag() override;
     DWORD chooseEffect(DWORD allowed) const override;
 

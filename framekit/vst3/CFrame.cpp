@@ -59,7 +59,7 @@ CFrame::CFrame(const CRect& size, HWND parent, FrameKitEditorInterface* editor, 
 CFrame::~CFrame() { shutDown(); }
 
 void CFrame::shutDown() {
-    windowOpen = false;
+    setWindowOpen(false);
     editor = nullptr;
     mouseObserver = nullptr;
     setModalView(nullptr);
@@ -97,10 +97,6 @@ void CFrame::finishParameterEdit(int32_t tag) {
     if (editor) editor->finishEdit(tag);
 }
 
-bool CFrame::getPosition(int32_t& x, int32_t& y) const { return isWindowOpen() && window.getOuterPosition(x, y); }
-
-bool CFrame::getSizeRect(CRect& rect) const { return isWindowOpen() && window.getParentRect(rect); }
-
 bool CFrame::setSize(int32_t width, int32_t height) {
     const CRect newSize = size.withSize(width, height);
     if (!isWindowOpen() || newSize == size) return false;
@@ -136,8 +132,8 @@ void CFrame::setFocusView(CView* view) {
 
 bool CFrame::moveFocus(CView* view, bool reverse) {
     if (auto* scope = modalView ? dynamic_cast<CViewContainer*>(modalView) : this) {
-return scope->CViewContainer::moveFocus(view, reverse) || scope->CViewContainer::moveFocus(nullptr, reverse);
-}
+        return scope->CViewContainer::moveFocus(view, reverse) || scope->CViewContainer::moveFocus(nullptr, reverse);
+    }
     if (!modalView->acceptsFocus()) return false;
     setFocusView(modalView);
     if (focusView) focusView->onFocusIn();
@@ -247,12 +243,12 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_MOUSEWHEEL: {
             const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-            onWheel(point - screenRectOf(nativeWindow()).topLeft(), static_cast<float>(notches), modifierKeys());
+            onWheel(toWindow(point), static_cast<float>(notches), modifierKeys());
             return std::nullopt;
         }
         case WM_MOUSELEAVE:
             trackingMouseLeave = false;
-            setHoveredView(nullptr, window.pointerLocation(), getCurrentMouseButtons());
+            setHoveredView(nullptr, toWindow(pointerOnScreen()), getCurrentMouseButtons());
             return 0;
         default: return std::nullopt;
     }

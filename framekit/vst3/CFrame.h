@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framekit/common/KeyRouting.h"
-#include "framekit/common/win32/FrameWindow.h"
+#include "framekit/common/win32/WindowedFrame.h"
 #include "framekit/vst3/CViewContainer.h"
 #include "framekit/vst3/FrameKitEditorInterface.h"
 #include "framekit/vst3/GDIPlusGlobals.h"
@@ -31,7 +31,7 @@ struct NativeFieldColours {
 ///
 /// The editor can be closed from inside any of those calls. So its owner calls `shutDown` and drops its reference
 /// instead of deleting the frame, and whoever calls an input entry holds a reference meanwhile.
-class CFrame : public CViewContainer, private FrameWindow::Client {
+class CFrame : public CViewContainer, public WindowedFrame {
 public:
     /// Who keeps painting from flickering. Windows does from version 6 on.
     enum class Buffering { kBySystem, kBackBuffer };
@@ -44,15 +44,9 @@ public:
     /// Destroys the window, releases the children and forgets the editor. The modal view is only removed.
     void shutDown();
 
-    /// Null without a parent, and once the window is gone.
-    HWND nativeWindow() const { return window.handle(); }
-    virtual bool isWindowOpen() const { return windowOpen; }
-    virtual void setWindowOpen(bool state) { windowOpen = state; }
-
     /// Invalidates the views that are marked for redraw.
     virtual void idleUpdate();
     virtual void invalidateChildrenInRect(const CRect& rect);
-    virtual uint32_t getTicks() const { return GetTickCount(); }
 
     // Passed on to the editor
     virtual void runEditorIdle();
@@ -60,14 +54,8 @@ public:
     virtual void startParameterEdit(int32_t tag);
     virtual void finishParameterEdit(int32_t tag);
 
-    // The window's place among the host's. All answer false once it is closed.
-    /// Only the host moves the editor.
-    virtual bool setPosition(int32_t /*x*/, int32_t /*y*/) { return false; }
-    virtual bool getPosition(int32_t& x, int32_t& y) const;
-    /// Also resizes the host's windows around the frame. False for the present size.
+    /// Also resizes the host's windows around the frame. False for the present size or a closed window.
     virtual bool setSize(int32_t width, int32_t height);
-    virtual bool getSize(CRect& rect) const { return getSizeRect(rect); }
-    virtual bool getSizeRect(CRect& rect) const;
 
     /// Adds a view that gets all input; null removes it again, handing the reference back. False when there already is
     /// one, or `view` is in use.
@@ -78,15 +66,11 @@ public:
     /// Called by every view that leaves the frame, however deep.
     virtual void onViewRemoved(CView* view);
 
-    virtual void getCurrentMouseLocation(CPoint& point) const { point = window.pointerLocation(); }
     virtual int32_t getCurrentMouseButtons() const;
-    virtual void setCursor(CursorType type) { window.setCursor(type); }
     virtual MouseObserver* getMouseObserver() const { return mouseObserver; }
     virtual void setMouseObserver(MouseObserver* observer) { mouseObserver = observer; }
 
     virtual bool setDropEnabled(bool state);
-    virtual bool isDropEnabled() const { return getDropTarget() != nullptr; }
-    IDropTarget* getDropTarget() const { return window.dropTarget(); }
 
     void invalidateRect(const CRect& rect) override;
     MouseResult onMouseDown(CPoint point, int32_t buttons) override;
@@ -112,12 +96,10 @@ private:
     FrameKitEditorInterface* editor;
     Buffering buffering;
     Ref<COffscreenContext> backBuffer;
-    FrameWindow window{*this};
     MouseObserver* mouseObserver = nullptr;
     CView* modalView = nullptr;
     CView* focusView = nullptr;
     CView* hoveredView = nullptr;
-    bool windowOpen = true;
     bool changingFocus = false;
     bool trackingMouseLeave = false;
 };

@@ -44,8 +44,9 @@ HRESULT DropTarget::DragLeave() {
     return S_OK;
 }
 
-HRESULT DropTarget::Drop(IDataObject*, DWORD, POINTL, DWORD*) {
-    advance(DragStep::kDrop, nullptr);
+HRESULT DropTarget::Drop(IDataObject*, DWORD, POINTL, DWORD* effect) {
+    // A source that hears of a move deletes its own copy, so it must hear of none that did not happen.
+    if (!advance(DragStep::kDrop, nullptr) && effect) *effect = DROPEFFECT_NONE;
     return S_OK;
 }
 
@@ -54,14 +55,15 @@ void DropTarget::disconnect() {
     finishDrag();
 }
 
-void DropTarget::advance(DragStep step, DWORD* effect) {
-    if (!dragging) return;
+bool DropTarget::advance(DragStep step, DWORD* effect) {
+    if (!dragging) return false;
     // A view may close the frame, which lets go of this target.
     AddRef();
     const ComRef<DropTarget> keepAlive(this);
-    tellFrame(step);
+    const bool taken = tellFrame(step);
     if (effect) *effect = chooseEffect(*effect);
     if (step == DragStep::kLeave || step == DragStep::kDrop) finishDrag();
+    return taken;
 }
 
 void DropTarget::finishDrag() {

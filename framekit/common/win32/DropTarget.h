@@ -32,11 +32,12 @@ protected:
 
 private:
     virtual void beginDrag(IDataObject& data) = 0;
-    virtual void tellFrame(DragStep step) = 0;
+    /// Answers whether a view has taken a drop.
+    virtual bool tellFrame(DragStep step) = 0;
     virtual void endDrag() = 0;
     virtual DWORD chooseEffect(DWORD allowed) const = 0;
 
-    void advance(DragStep step, DWORD* effect);
+    bool advance(DragStep step, DWORD* effect);
     void finishDrag();
 
     LONG referenceCount = 0;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "framekit/common/Module.h"
-#include "framekit/common/win32/Screen.h"
 
 namespace FrameKit {
 
@@ -115,22 +114,6 @@ void FrameWindow::revokeDropTarget() {
     // A program that is dragging over the window has a proxy, which would call into the module after its unload.
     CoDisconnectObject(old.get(), 0);
 }
-
-bool FrameWindow::getOuterPosition(int32_t& x, int32_t& y) const {
-    if (!window) return false;
-    const CPoint position = outerPositionOf(window);
-    x = position.x;
-    y = position.y;
-    return true;
-}
-
-bool FrameWindow::getParentRect(CRect& rect) const {
-    if (!window) return false;
-    rect = parentRectOf(window);
-    return true;
-}
-
-CPoint FrameWindow::pointerLocation() const { return pointerOnScreen() - screenRectOf(window).topLeft(); }
 
 void FrameWindow::setCursor(CursorType type) {
     if (!defaultCursor) defaultCursor = GetCursor();

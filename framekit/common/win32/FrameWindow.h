@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "framekit/common/Geometry.h"
 #include "framekit/common/Input.h"
 #include "framekit/common/win32/DropTarget.h"
 #include "framekit/common/win32/Handles.h"
@@ -56,12 +55,6 @@ public:
     /// Null while dropping is disabled.
     IDropTarget* dropTarget() const { return target.get(); }
 
-    /// As `outerPositionOf` and `parentRectOf`; false without a window.
-    bool getOuterPosition(int32_t& x, int32_t& y) const;
-    bool getParentRect(CRect& rect) const;
-
-    /// Relative to the window's top-left.
-    CPoint pointerLocation() const;
     /// `CursorType::kDefault`, like any type without a shape, restores the cursor found at the first call.
     void setCursor(CursorType type);
 

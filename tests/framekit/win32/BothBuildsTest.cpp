@@ -131,6 +131,17 @@ TYPED_TEST(AnyFrame, OffersDraggedFilesAndTextToTheViewUnderThePointer) {
     EXPECT_EQ(effect, DWORD{DROPEFFECT_NONE});
 }
 
+TYPED_TEST(AnyFrame, TellsTheSourceOfNoEffectWhenNoViewTakesTheDrop) {
+    DataObject text;
+    for (const auto& [x, expected] : {std::pair<int, DWORD>{20, DROPEFFECT_MOVE}, {70, DROPEFFECT_NONE}}) {
+        DWORD effect = DROPEFFECT_MOVE;
+        TestWindow::pointAt(x, 20);
+        this->frame->getDropTarget()->DragEnter(&text.withText(L"x"), 0, {}, &effect);
+        EXPECT_EQ(this->frame->getDropTarget()->Drop(&text, 0, {}, &effect), S_OK);
+        EXPECT_EQ(effect, expected);
+    }
+}
+
 TYPED_TEST(AnyFrame, ResizesTheWindowsThatOnlyWrapIt) {
     struct Case {
         const char* outerClass;

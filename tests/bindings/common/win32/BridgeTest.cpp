@@ -253,6 +253,18 @@ TEST(Vst3View, AnswersTheHostsQuestions) {
     EXPECT_EQ(id, Vst::ParamID{compressor::Param::kThreshold});
 }
 
+TEST(Vst3View, LeavesNothingWhenTheHostDropsItWhileResizingForIt) {
+    const FencedHeap fence;
+    {
+        Vst3Rig rig(kSpy);
+        rig.onCall = [&](const std::string&) { rig.close(), rig.dispose(); };
+        rig.open();
+        EXPECT_EQ(rig.takeCalls(), Lines{"resize"});
+        EXPECT_EQ(rig.window.child(), nullptr);
+    }
+    EXPECT_EQ(fence.liveBlocks(), 0);
+}
+
 TEST(Vst3View, RenumbersButtonsAndModifiers) {
     Vst3Rig rig(kSpy);
     show(rig);
