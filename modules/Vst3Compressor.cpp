@@ -1,7 +1,7 @@
 #include "bindings/vst3/JVst3Environment.h"
 #include "products/compressor/JHxpPluginFactory.h"
 
-constinit const JVst3ProductConstants kVst3ProductConstants{
+constexpr JVst3ProductConstants kVst3ProductConstants{
     .name = "Qelvo Marisel 7281",
     .kProductUniqueId = 0x71746A69,
     .subcategory = "Fx|Dynamics",

@@ -1,7 +1,7 @@
 #include "bindings/vst3/JVst3Environment.h"
 #include "products/equaliser/JHxpPluginFactory.h"
 
-constinit const JVst3ProductConstants kVst3ProductConstants{
+constexpr JVst3ProductConstants kVst3ProductConstants{
     .name = "Qelvo Marisel 7269",
     .kProductUniqueId = 0x43725352,
     .subcategory = "Fx|EQ",

@@ -42,6 +42,8 @@ inline constexpr Deliverable kDeliverables[] = {
     {"Vst2Compressor", "Qelvo Marisel 7281 St.dll", Format::kVst2, Product::kCompressor, Processor::kI386, 2, 7},
     {"Vst2Equaliser", "Qelvo Marisel 7269 St.dll", Format::kVst2, Product::kEqualiser, Processor::kX64, 2, 19},
     {"Vst2MonoEqualiser", "Qelvo Marisel 7269 Mono.dll", Format::kVst2, Product::kEqualiser, Processor::kI386, 1, 19},
+    {"Vst3Compressor", "Qelvo_Marisel_7281.vst3", Format::kVst3, Product::kCompressor, Processor::kX64, 2, 8},
+    {"Vst3Equaliser", "Qelvo_Marisel_7269.vst3", Format::kVst3, Product::kEqualiser, Processor::kI386, 2, 19},
 };
 
 /// Those that have every one of the given Format or Product values. An i386 program, which may be running emulated,
