@@ -1,6 +1,7 @@
 #include "framework/core/JPluginCore.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/core/JParameterChangeList.h"
 
@@ -23,8 +24,9 @@ void JPluginCore::processBypassed(float** inputs, float** outputs, int32_t frame
     for (int32_t channel = 0; channel < numOutputs; ++channel) {
         if (channel >= numInputs) {
             std::fill_n(outputs[channel], frames, 0.0f);
-        } else if (inputs[channel] != outputs[channel]) {
-            std::copy_n(inputs[channel], frames, outputs[channel]);
+        } else {
+            std::transform(inputs[channel], inputs[channel] + frames, outputs[channel],
+                           [](float sample) { return std::isfinite(sample) ? sample : 0.0f; });
         }
     }
 }

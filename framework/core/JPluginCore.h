@@ -59,7 +59,7 @@ public:
     // Processing [audio]. An input may be the same buffer as its output.
 
     virtual void processReplacing(float** /*inputs*/, float** /*outputs*/, int32_t /*frames*/) {}
-    /// Copies every input to its output; an output that has no input is silenced.
+    /// Copies every input to its output, with 0 for a sample that is not finite; an output without input is silenced.
     virtual void processBypassed(float** inputs, float** outputs, int32_t frames);
     /// The two above for a whole block. Offline its parameter changes are applied first; in real time they reach the
     /// effect by another way. kNotDone, with nothing touched, unless the samples are 32-bit.

@@ -1,5 +1,6 @@
 #include "framekit/vst3/base/CFrameKitTimer.h"
 
+#include <atomic>
 #include <utility>
 
 #include "framekit/vst3/base/SystemTimer.h"
@@ -11,6 +12,15 @@ namespace {
 /// The running timers, linked through themselves: starting one cannot fail for want of memory, and the list has
 /// nothing to free when the module unloads.
 constinit CFrameKitTimer* gFrameKitTimerList = nullptr;
+constinit std::atomic_flag gListInUse;
+
+/// Every controller starts a timer, and some hosts set up their instances on several threads at once.
+struct ListLock {
+    ListLock() {
+        while (gListInUse.test_and_set()) continue;
+    }
+    ~ListLock() { gListInUse.clear(); }
+};
 
 }  // namespace
 
@@ -18,13 +28,16 @@ bool CFrameKitTimer::start() {
     if (identifier != 0) return true;
     identifier = startSystemTimer(this, fireTime);
     if (identifier == 0) return false;
+    const ListLock lock;
     nextRunning = std::exchange(gFrameKitTimerList, this);
     return true;
 }
 
 bool CFrameKitTimer::stop() {
     if (identifier == 0) return false;
-    stopSystemTimer(std::exchange(identifier, 0));
+    stopSystemTimer(identifier);
+    const ListLock lock;
+    identifier = 0;
     CFrameKitTimer** link = &gFrameKitTimerList;
     while (*link != this) link = &(*link)->nextRunning;
     *link = nextRunning;
@@ -39,8 +52,12 @@ bool CFrameKitTimer::setFireTime(int32_t milliseconds) {
 }
 
 void CFrameKitTimer::timerProc(uintptr_t identifier) {
-    CFrameKitTimer* timer = gFrameKitTimerList;
-    while (timer && timer->identifier != identifier) timer = timer->nextRunning;
+    CFrameKitTimer* const timer = [identifier] {
+        const ListLock lock;
+        CFrameKitTimer* found = gFrameKitTimerList;
+        while (found && found->identifier != identifier) found = found->nextRunning;
+        return found;
+    }();
     if (timer && timer->target) timer->target->receiveNotification(timer, kTimerFiredMessage);
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/vst3/Queues.h"
 #include "tests/bindings/vst3/Probe.h"
+#include "tests/support/allocations/Allocations.h"
 
 namespace probe {
 namespace {
@@ -122,6 +123,38 @@ TEST_F(Processor, DeliversOnlyThePointsOfABlockWithoutAudio) {
         const bool hasOutput = block.numSamples > 0 && block.outputs && block.outputBus.numChannels > 0;
         EXPECT_EQ(block.samples[2][3], hasOutput ? 0.0f : 2.0f);
     }
+}
+
+TEST_F(Processor, AllocatesNothingForAFloodOfValues) {
+    constexpr int32_t kPoints = 3000;
+    Instance instance;
+    Block block(ProcessMode::kOffline);
+    block.outputParameterChanges = nullptr;
+    for (int32_t i = 1; i <= kPoints; ++i) block.changes.add(i % kParameterCount, 1.0 * i / kPoints);
+    const int allocations = countAllocations([&] {
+        instance.processor().process(block);
+        instance.controller->setParamNormalized(kMode, 0.25);
+    });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(instance.core().plain[kGain], 20.0f);
+}
+
+TEST_F(Processor, ReportsThatMemoryHasRunOutWhereverItDoes) {
+    const auto succeedsWith = [](int granted) {
+        const auto processor = makeObject<JVst3EffectWrapper>(settings.product);
+        Result result = kResultOk;
+        withMemoryFor(granted, [&] {
+            result = processor->initialize(nullptr);
+            if (result == kResultOk) result = processor->setBusArrangements(&kSpeakerM, 1, &kSpeakerM, 1);
+        });
+        Block block;
+        EXPECT_EQ(processor->process(block), kResultOk);
+        processor->setBusArrangements(&kStereo, 1, &kStereo, 1);
+        return result == kResultOk;
+    };
+    int granted = 0;
+    while (!succeedsWith(granted)) ++granted;
+    EXPECT_GT(granted, 0);
 }
 
 TEST_F(Processor, RefusesSixtyFourBitSamples) {
