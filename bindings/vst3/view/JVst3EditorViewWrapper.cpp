@@ -120,7 +120,8 @@ Result JVst3EditorViewWrapper::findParameter(int32_t x, int32_t y, ParamID& id) 
     Input input(*this);
     const JPane* pane = editor->findPaneAt(
         {input.event, {x, y}, JMouseButtons::kPrimary, JModifierFlags::kNone, input.event.getTime()});
-    if (!pane || pane->getTag() == kNoTag) return kResultFalse;
+    // Not every tag is a parameter: the response graph has one of its own.
+    if (!pane || !controller.parameterById(static_cast<ParamID>(pane->getTag()))) return kResultFalse;
     id = static_cast<ParamID>(pane->getTag());
     return kResultOk;
 }

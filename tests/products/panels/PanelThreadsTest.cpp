@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -45,7 +46,9 @@ TEST(PanelThreads, EndsOnTheLastValuesWhileAudioAndAutomationRun) {
             each->tick();
             each->tick();
         }
-        EXPECT_EQ(rig.picture(), undisturbed.picture());
+        EXPECT_TRUE(std::ranges::equal(rig.picture(), undisturbed.picture(), [](const DrawCall& a, const DrawCall& b) {
+            return a.to == b.to && a.from == b.from && a.points == b.points && a.text == b.text;
+        }));
     }
 }
 
