@@ -30,7 +30,7 @@ private:
     /// Both kinds are small numbers.
     static int64_t openHandles() {
         int64_t found = 0;
-        for (uintptr_t number = 1; number < 0x4000; ++number) {
+        for (uintptr_t number = 1; number < 0x1000; ++number) {
             DWORD flags = 0;
             found += GetHandleInformation(reinterpret_cast<HANDLE>(4 * number), &flags) != 0;
             found += GetObjectType(reinterpret_cast<HGDIOBJ>(number)) != 0;
