@@ -41,6 +41,9 @@ struct Key {
     bool control = false;
 };
 
+/// How the user prefers to turn knobs.
+enum class KnobMode : int32_t { kCircular = 0, kRelativeCircular = 1, kLinear = 2 };
+
 struct Size {
     int32_t width = 0;
     int32_t height = 0;
@@ -88,6 +91,7 @@ public:
     virtual void closeEditor() = 0;
     /// The host's periodic turn: passes on what the audio thread has left for the editor, and idles it.
     virtual void idle() = 0;
+    virtual void setKnobMode(KnobMode knobMode) = 0;
     /// True when the editor used the key.
     virtual bool keyDown(const Key& key) = 0;
     virtual bool keyUp(const Key& key) = 0;

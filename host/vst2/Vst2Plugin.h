@@ -34,6 +34,7 @@ public:
     bool openEditor(void* parentWindow) override;
     void closeEditor() override;
     void idle() override;
+    void setKnobMode(KnobMode knobMode) override { dispatch(effSetEditKnobMode, 0, static_cast<intptr_t>(knobMode)); }
     bool keyDown(const Key& key) override { return sendKey(effEditKeyDown, key); }
     bool keyUp(const Key& key) override { return sendKey(effEditKeyUp, key); }
 

@@ -203,6 +203,12 @@ void Vst3Plugin::closeEditor() {
 // The editor idles on a timer of its own.
 void Vst3Plugin::idle() { updateController(); }
 
+void Vst3Plugin::setKnobMode(KnobMode knobMode) {
+    if (const auto extended = query<IEditController2>(halves.controller.get())) {
+        extended->setKnobMode(static_cast<Brontal::Vst::KnobMode>(knobMode));
+    }
+}
+
 bool Vst3Plugin::sendKey(Result (VST3_CALL IPlugView::*entry)(char16_t, int16_t, int16_t), const Key& key) {
     const auto modifiers = static_cast<int16_t>((key.shift ? KeyModifier::kShift : 0) | (key.control ? KeyModifier::kCommand : 0));
     const char16_t character = static_cast<uint8_t>(key.character);

@@ -37,6 +37,7 @@ public:
     bool openEditor(void* parentWindow) override;
     void closeEditor() override;
     void idle() override;
+    void setKnobMode(KnobMode knobMode) override;
     bool keyDown(const Key& key) override;
     bool keyUp(const Key& key) override;
     /// True when the editor used the turn, which is where the pointer is.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "framework/graphics/Geometry.h"
+#include "tests/modules/panels/Desk.h"
+
+/// Works the system's own pointer and keyboard over one of the desk's windows. Points are the panel's. Each action
+/// returns when the panel has seen it.
+class User {
+public:
+    explicit User(host::PanelWindow& target) : window(target) {}
+
+    void moveTo(JPoint point);
+    /// Where the pointer is now.
+    JPoint pointer() const;
+    /// Moves off the panel.
+    void leave() { moveTo({-40, -40}); }
+
+    /// Never the second half of a double click.
+    void press();
+    void release() { send(mouse(MOUSEEVENTF_LEFTUP)); }
+    /// Clicks twice as quickly as the panel can follow, which on a busy machine may not be quickly enough.
+    void tryDoubleClick();
+    void turnWheel(int notches) { send(mouse(MOUSEEVENTF_WHEEL, notches * WHEEL_DELTA)); }
+
+    void holdKey(WORD virtualKey) { send(key(virtualKey, 0)); }
+    void releaseKey(WORD virtualKey) { send(key(virtualKey, KEYEVENTF_KEYUP)); }
+    void hitKey(WORD virtualKey);
+    /// Characters that need no shift key.
+    void type(std::string_view text);
+
+private:
+    static INPUT mouse(DWORD action, int amount = 0);
+    static INPUT key(WORD virtualKey, DWORD action);
+    void inject(INPUT input);
+    void send(INPUT input);
+
+    Desk& desk = Desk::instance();
+    host::PanelWindow& window;
+    DWORD lastPressTime = 0;
+};
