@@ -35,14 +35,14 @@ TEST_P(Gestures, ShiftIsFineAndControlClickResets) {
     user.press();
     user.moveTo(knobRight);
     user.release();
-    user.releaseKey(VK_SHIFT);
+    user.releaseKey();
     EXPECT_EQ(takeGestures(), oneGestureOn(gain));
     EXPECT_NEAR(value(gain), 0.2f + kQuarterTurn / 4, kOneDegree);
 
     user.holdKey(VK_CONTROL);
     user.press();
     user.release();
-    user.releaseKey(VK_CONTROL);
+    user.releaseKey();
     EXPECT_EQ(takeGestures(), oneGestureOn(gain));
     EXPECT_EQ(value(gain), factoryValue);
 }

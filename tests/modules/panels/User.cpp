@@ -1,9 +1,24 @@
 #include "tests/modules/panels/User.h"
 
+#include <iterator>
+#include <utility>
+
 void User::moveTo(JPoint point) {
     const RECT panel = window.editorRect();
-    desk.ui([&] { SetCursorPos(panel.left + point.x, panel.top + point.y); });
+    desk.ui([&] {
+        SetCursorPos(panel.left + point.x, panel.top + point.y);
+        if (heldKey) keepKeyDown();
+    });
     desk.settle();
+}
+
+// When the pointer is moved, Wine takes the modifiers from the X server, where no key is down. So wait for that and
+// press the key again, all before the panel gets to look.
+void User::keepKeyDown() const {
+    constexpr int kMostLooks = 2000;
+    for (int look = 0; look < kMostLooks && GetAsyncKeyState(heldKey) < 0; ++look) Sleep(1);
+    INPUT again[] = {key(heldKey, 0), mouse(MOUSEEVENTF_MOVE)};
+    SendInput(std::size(again), again, sizeof(INPUT));
 }
 
 JPoint User::pointer() const {
@@ -25,9 +40,16 @@ void User::tryDoubleClick() {
     lastPressTime = GetTickCount();
 }
 
+void User::holdKey(WORD virtualKey) {
+    heldKey = virtualKey;
+    send(key(virtualKey, 0));
+}
+
+void User::releaseKey() { send(key(std::exchange(heldKey, 0), KEYEVENTF_KEYUP)); }
+
 void User::hitKey(WORD virtualKey) {
     inject(key(virtualKey, 0));
-    releaseKey(virtualKey);
+    send(key(virtualKey, KEYEVENTF_KEYUP));
 }
 
 void User::type(std::string_view text) {

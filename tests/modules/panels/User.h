@@ -26,8 +26,9 @@ public:
     void tryDoubleClick();
     void turnWheel(int notches) { send(mouse(MOUSEEVENTF_WHEEL, notches * WHEEL_DELTA)); }
 
-    void holdKey(WORD virtualKey) { send(key(virtualKey, 0)); }
-    void releaseKey(WORD virtualKey) { send(key(virtualKey, KEYEVENTF_KEYUP)); }
+    /// One at a time.
+    void holdKey(WORD virtualKey);
+    void releaseKey();
     void hitKey(WORD virtualKey);
     /// Characters that need no shift key.
     void type(std::string_view text);
@@ -37,8 +38,10 @@ private:
     static INPUT key(WORD virtualKey, DWORD action);
     void inject(INPUT input);
     void send(INPUT input);
+    void keepKeyDown() const;
 
     Desk& desk = Desk::instance();
     host::PanelWindow& window;
     DWORD lastPressTime = 0;
+    WORD heldKey = 0;
 };
