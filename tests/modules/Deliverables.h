@@ -46,13 +46,14 @@ inline constexpr Deliverable kDeliverables[] = {
     {"Vst3Equaliser", "Qelvo_Marisel_7269.vst3", Format::kVst3, Product::kEqualiser, Processor::kI386, 2, 19},
 };
 
-/// Those that have every one of the given Format or Product values. An i386 program, which may be running emulated,
-/// keeps to the files that ship for it.
+/// Those that have every one of the given Format, Product or Processor values. An i386 program, which may be
+/// running emulated, keeps to the files that ship for it.
 template <typename... Traits>
 std::vector<Deliverable> deliverables(Traits... traits) {
     struct Has {
         bool operator()(Format format) const { return module.format == format; }
         bool operator()(Product product) const { return module.product == product; }
+        bool operator()(Processor processor) const { return module.shipsFor == processor; }
         const Deliverable& module;
     };
     std::vector<Deliverable> found;

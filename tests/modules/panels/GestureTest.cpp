@@ -7,7 +7,7 @@ constexpr float kOneDegree = 1.0f / 300.0f;
 constexpr float kRounding = 1e-5f;
 
 using Gestures = PanelTest;
-QM_TEST_DELIVERABLES(Gestures);
+QM_TEST_PANELS(Gestures);
 
 TEST_P(Gestures, ADragIsOneGestureThatIsSeenAndHeard) {
     const double levelBefore = levelDb();
@@ -100,7 +100,7 @@ TEST_P(Gestures, ATypedValueIsTakenAtReturnAndDroppedAtEscape) {
 }
 
 using GraphGestures = PanelTest;
-QM_TEST_DELIVERABLES(GraphGestures, Product::kEqualiser);
+QM_TEST_PANELS(GraphGestures, Product::kEqualiser);
 
 TEST_P(GraphGestures, AHandleDragsItsBandsGainAndFrequency) {
     constexpr int32_t kMfGain = 9;

@@ -15,11 +15,11 @@ void expectWheelWorks(OpenPanel& panel) {
 }
 
 class SideBySide : public testing::TestWithParam<Deliverable> {};
-QM_TEST_DELIVERABLES(SideBySide);
+QM_TEST_PANELS(SideBySide);
 
 TEST_P(SideBySide, APanelOutlivesItsTwinAndTheOtherProduct) {
     const Product other = GetParam().product == Product::kCompressor ? Product::kEqualiser : Product::kCompressor;
-    for (const Deliverable& neighbour : {GetParam(), deliverables(other).back()}) {
+    for (const Deliverable& neighbour : {GetParam(), deliverables(other, kThisProcessor).back()}) {
         SCOPED_TRACE(neighbour);
         // The one that goes was there first, so it is the one that set up whatever they share.
         std::optional<OpenPanel> first(std::in_place, neighbour, 1);
@@ -29,14 +29,15 @@ TEST_P(SideBySide, APanelOutlivesItsTwinAndTheOtherProduct) {
         EXPECT_EQ(second.takeGestures(), "");
 
         first.reset();
-        second.desk.ui([&] { RedrawWindow(second.window.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); });
+        second.desk.ui(
+            [&] { RedrawWindow(second.window.handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); });
         EXPECT_TRUE(second.picture() == untouched);
         expectWheelWorks(second);
     }
 }
 
 using PanelLife = PanelTest;
-QM_TEST_DELIVERABLES(PanelLife);
+QM_TEST_PANELS(PanelLife);
 
 TEST_P(PanelLife, ClosingInMidDragEndsTheGestureAndShowsThePointer) {
     desk.ui([&] { plugin->setKnobMode(host::KnobMode::kLinear); });

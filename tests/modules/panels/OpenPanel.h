@@ -51,6 +51,9 @@ public:
 /// What takeGestures() answers after one whole gesture on that parameter.
 std::string oneGestureOn(int32_t parameter);
 
+/// Tests that hold the screen run one after another, so they keep to the files that ship.
+#define QM_TEST_PANELS(Suite, ...) QM_TEST_DELIVERABLES(Suite, kThisProcessor __VA_OPT__(, ) __VA_ARGS__)
+
 class PanelTest : public testing::TestWithParam<Deliverable>, protected OpenPanel {
 protected:
     PanelTest() : OpenPanel(GetParam()) {}

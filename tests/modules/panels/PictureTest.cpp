@@ -10,7 +10,7 @@ constexpr const char* kEqualiser = "equaliser/marisel_7269_textbox_back.png";
 constexpr double kVisibleShareOfFaceplate = 0.75;
 
 using PanelPicture = PanelTest;
-QM_TEST_DELIVERABLES(PanelPicture);
+QM_TEST_PANELS(PanelPicture);
 
 TEST_P(PanelPicture, ShowsItsArtworkAlsoAfterBeingCovered) {
     const bool compressor = GetParam().product == Product::kCompressor;
@@ -60,7 +60,7 @@ protected:
         desk.ui([&] { host::play(*plugin, host::sine({.levelDb = levelDb}, plugin->channelCount(), frames)); });
     }
 };
-QM_TEST_DELIVERABLES(CompressorPicture, Product::kCompressor);
+QM_TEST_PANELS(CompressorPicture, Product::kCompressor);
 
 TEST_P(CompressorPicture, MetersMoveWithTheSignalAndFadeInVst3WhenItStops) {
     const host::Picture dark = picture();
@@ -80,7 +80,7 @@ TEST_P(CompressorPicture, MetersMoveWithTheSignalAndFadeInVst3WhenItStops) {
 }
 
 using Vst3Picture = PanelTest;
-QM_TEST_DELIVERABLES(Vst3Picture, Format::kVst3);
+QM_TEST_PANELS(Vst3Picture, Format::kVst3);
 
 TEST_P(Vst3Picture, IsRebuiltAndStillWorksAfterAChangeToMono) {
     setValue(gain, 0.1f);
