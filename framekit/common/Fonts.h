@@ -11,7 +11,16 @@ inline constexpr int32_t kItalicFace = 2;
 inline constexpr int32_t kUnderlineFace = 4;
 
 /// Indexes `kStandardFonts`.
-enum FontId : int32_t { kSystemFont, kVeryBigFont, kBigFont, kNormalFont, kSmallFont, kSmallerFont, kVerySmallFont, kSymbolFont };
+enum FontId : int32_t {
+    kSystemFont,
+    kVeryBigFont,
+    kBigFont,
+    kNormalFont,
+    kSmallFont,
+    kSmallerFont,
+    kVerySmallFont,
+    kSymbolFont
+};
 
 struct StandardFont {
     std::string_view face;
@@ -19,6 +28,6 @@ struct StandardFont {
 };
 
 inline constexpr StandardFont kStandardFonts[] = {{"Arial", 12}, {"Arial", 18}, {"Arial", 14}, {"Arial", 12},
-                              {"Arial", 11}, {"Arial", 10}, {"Arial", 9},  {"Symbol", 13}};
+                                                  {"Arial", 11}, {"Arial", 10}, {"Arial", 9},  {"Symbol", 13}};
 
 }  // namespace FrameKit

@@ -21,7 +21,8 @@ private:
     template <typename Function>
     Function find(const char* name) const {
         using AnyFunction = void (*)();
-        return module ? reinterpret_cast<Function>(reinterpret_cast<AnyFunction>(GetProcAddress(module, name))) : nullptr;
+        return module ? reinterpret_cast<Function>(reinterpret_cast<AnyFunction>(GetProcAddress(module, name)))
+                      : nullptr;
     }
 
     // Never from the host's working folder, which is often that of a project someone else made.

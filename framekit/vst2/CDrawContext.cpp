@@ -121,7 +121,8 @@ void CDrawContext::drawRect(const CRect& rect, RectStyle style) {
     if (style == RectStyle::kFilled) return;
     const LONG right = area.right - 1;
     const LONG bottom = area.bottom - 1;
-    const POINT outline[] = {{area.left, area.top}, {right, area.top}, {right, bottom}, {area.left, bottom}, {area.left, area.top}};
+    const POINT outline[] = {
+        {area.left, area.top}, {right, area.top}, {right, bottom}, {area.left, bottom}, {area.left, area.top}};
     Polyline(device, outline, std::size(outline));
 }
 

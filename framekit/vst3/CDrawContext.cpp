@@ -71,7 +71,9 @@ void CDrawContext::drawRect(const CRect& rect, RectStyle style) {
 }
 
 COffscreenContext::COffscreenContext(CFrame* frame, int32_t width, int32_t height, CColour backgroundColour)
-    : CDrawContext(frame, nullptr, nullptr), bitmap(makeRef<CBitmap>(width, height)), backgroundColour(backgroundColour) {
+    : CDrawContext(frame, nullptr, nullptr),
+      bitmap(makeRef<CBitmap>(width, height)),
+      backgroundColour(backgroundColour) {
     clip = CRect{0, 0, width, height}.normalised();
     if (Gdiplus::Image* image = bitmap->getGdiplusBitmap()) drawOn(image);
 }

@@ -7,7 +7,8 @@ namespace FrameKit::inline Vst3 {
 
 HRESULT ResourceStream::QueryInterface(REFIID interfaceId, void** object) {
     if (!object) return E_POINTER;
-    const bool known = interfaceId == IID_IUnknown || interfaceId == IID_ISequentialStream || interfaceId == IID_IStream;
+    const bool known =
+        interfaceId == IID_IUnknown || interfaceId == IID_ISequentialStream || interfaceId == IID_IStream;
     *object = known ? static_cast<IStream*>(this) : nullptr;
     if (!known) return E_NOINTERFACE;
     AddRef();

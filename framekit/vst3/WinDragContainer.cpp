@@ -39,7 +39,8 @@ bool resolveShellLink(std::wstring& path) {
     if (dot == std::wstring::npos || _wcsicmp(path.c_str() + dot, L".lnk") != 0) return false;
 
     void* object = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object))) return false;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object)))
+        return false;
     const ComRef<IShellLinkW> link(static_cast<IShellLinkW*>(object));
     if (FAILED(link->QueryInterface(IID_IPersistFile, &object))) return false;
     const ComRef<IPersistFile> file(static_cast<IPersistFile*>(object));

@@ -1,9 +1,9 @@
-#include "framework/core/JBroadcaster.h"
-
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "framework/core/JBroadcaster.h"
 
 namespace {
 
