@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,5 +36,23 @@ inline const std::vector<Case> kCases = {
 
 /// Each product's effect and core, linked into this program.
 void measureCores(Report& report);
+
+/// A plug-in file as built for this program's width.
+struct ModuleCase {
+    const char* file;
+    Product product;
+
+    std::string path() const { return std::string(QM_MODULE_DIR) + '/' + file; }
+};
+
+inline constexpr ModuleCase kModules[] = {
+    {"Qelvo_Marisel_7281.vst3", Product::kCompressor},   {"Qelvo Marisel 7281 St.dll", Product::kCompressor},
+    {"Qelvo_Marisel_7269.vst3", Product::kEqualiser},    {"Qelvo Marisel 7269 St.dll", Product::kEqualiser},
+    {"Qelvo Marisel 7269 Mono.dll", Product::kEqualiser},
+};
+
+/// What a file costs the stand-in host, without its panel and with it.
+void measureModule(const ModuleCase& module, Report& report);
+void measurePanel(const ModuleCase& module, Report& report);
 
 }  // namespace bench

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int32_t kTurnFrames = 16384;
 constexpr int32_t kTurns = 1500;
+constexpr size_t kRuns = 9;
 
+using Clock = std::chrono::steady_clock;
 using Stereo = std::array<std::vector<float>, 2>;
 
 Stereo makeSilence() { return {std::vector<float>(kTurnFrames), std::vector<float>(kTurnFrames)}; }
@@ -52,7 +54,6 @@ void Workload::play(double seconds) const {
 }
 
 std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads) {
-    using Clock = std::chrono::steady_clock;
     std::vector<double> best(workloads.size(), std::numeric_limits<double>::infinity());
     for (int32_t turn = 0; turn < kTurns; ++turn) {
         for (size_t i = 0; i < workloads.size(); ++i) {
@@ -63,6 +64,17 @@ std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads) {
         }
     }
     return best;
+}
+
+double bestMilliseconds(const std::function<void()>& run, const std::function<void()>& reset) {
+    std::array<double, kRuns> times;
+    for (double& time : times) {
+        const Clock::time_point start = Clock::now();
+        run();
+        time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        reset();
+    }
+    return std::ranges::min(times);
 }
 
 void Report::heading(const std::string& title) { std::printf("\n%s\n", title.c_str()); }

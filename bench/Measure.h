@@ -36,6 +36,9 @@ Workload yardstick();
 /// so that whatever else the machine does hits them all alike.
 std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads);
 
+/// The shortest of a few runs, which is the one that other programs disturbed least. `reset` follows each, untimed.
+double bestMilliseconds(const std::function<void()>& run, const std::function<void()>& reset = [] {});
+
 /// Prints figures beside their targets, and remembers whether all were met.
 class Report {
 public:

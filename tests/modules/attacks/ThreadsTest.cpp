@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -28,7 +29,9 @@ void selectProgram(host::Plugin& plugin, int32_t number) {
 }
 
 TEST_P(Threads, MayAllChangeValuesWhileAudioRunsAndTheEditorIdles) {
-    constexpr int32_t kRounds = 200;  // The least that each of the three threads makes.
+    // The least that the threads do.
+    constexpr int32_t kRounds = 200;
+    constexpr int32_t kIdles = 20;
     constexpr int32_t kLastValues = 5;
     scrambleValues(*plugin, kRounds);
     const host::Bytes someState = plugin->saveState();
@@ -48,7 +51,7 @@ TEST_P(Threads, MayAllChangeValuesWhileAudioRunsAndTheEditorIdles) {
         }
     });
     std::jthread changes([&] {
-        for (int32_t round = 0; std::min({round, blocks.get(), idles.get()}) <= kRounds; ++round) {
+        for (int32_t round = 0; std::min(round, blocks.get()) <= kRounds || idles.get() < kIdles; ++round) {
             scrambleValues(*plugin, round % kRounds);
             if (round % 3 == 0) selectProgram(*plugin, round);
             if (round % 5 == 0) plugin->restoreState(someState);
@@ -59,6 +62,7 @@ TEST_P(Threads, MayAllChangeValuesWhileAudioRunsAndTheEditorIdles) {
     for (; !changesAreOver; idles.advance()) {
         desktop.idle(*plugin);
         plugin->parameterText(idles.get() % plugin->parameterCount());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // For a panel's own timer to fall due.
     }
     audio.join();
     changes.join();

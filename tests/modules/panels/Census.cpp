@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <iterator>
-#include <span>
+
+#include "host/win32/HeapUse.h"
 
 namespace {
 
@@ -23,19 +23,8 @@ int countWindowsBelow(HWND parent) {
     return count;
 }
 
-int countHeapBlocks() {
-    HANDLE heaps[64];
-    int count = 0;
-    for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
-        HeapLock(heap);
-        for (PROCESS_HEAP_ENTRY block{}; HeapWalk(heap, &block);) count += (block.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0;
-        HeapUnlock(heap);
-    }
-    return count;
-}
-
 }  // namespace
 
 Census Census::take() {
-    return {countGdiObjects(), countWindowsBelow(GetDesktopWindow()) + countWindowsBelow(HWND_MESSAGE), countHeapBlocks()};
+    return {countGdiObjects(), countWindowsBelow(GetDesktopWindow()) + countWindowsBelow(HWND_MESSAGE), host::HeapUse::now().blocks};
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "host/win32/HeapUse.h"
 #include "tests/modules/Listening.h"
 #include "tests/modules/attacks/Desktop.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 /// What a process can run out of. Each is counted by trying, since not every system keeps the totals.
 struct Resources {
-    static Resources count() { return {usedTlsSlots(), openHandles(), heapBytes(), reservedBytes()}; }
+    static Resources count() { return {usedTlsSlots(), openHandles(), host::HeapUse::now().bytes, reservedBytes()}; }
 
     int64_t tlsSlots;
     int64_t handles;
@@ -36,17 +37,6 @@ private:
             found += GetObjectType(reinterpret_cast<HGDIOBJ>(number)) != 0;
         }
         return found;
-    }
-
-    static int64_t heapBytes() {
-        HANDLE heaps[64];
-        int64_t bytes = 0;
-        for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
-            for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
-                if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
-            }
-        }
-        return bytes;
     }
 
     static int64_t reservedBytes() {
