@@ -46,8 +46,8 @@ struct ModuleCase {
 };
 
 inline constexpr ModuleCase kModules[] = {
-    {"Qelvo_Marisel_7281.vst3", Product::kCompressor},   {"Qelvo Marisel 7281 St.dll", Product::kCompressor},
-    {"Qelvo_Marisel_7269.vst3", Product::kEqualiser},    {"Qelvo Marisel 7269 St.dll", Product::kEqualiser},
+    {"Qelvo_Marisel_7281.vst3", Product::kCompressor},    {"Qelvo Marisel 7281 St.dll", Product::kCompressor},
+    {"Qelvo_Marisel_7269.vst3", Product::kEqualiser},     {"Qelvo Marisel 7269 St.dll", Product::kEqualiser},
     {"Qelvo Marisel 7269 Mono.dll", Product::kEqualiser},
 };
 

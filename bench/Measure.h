@@ -37,7 +37,8 @@ Workload yardstick();
 std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads);
 
 /// The shortest of a few runs, which is the one that other programs disturbed least. `reset` follows each, untimed.
-double bestMilliseconds(const std::function<void()>& run, const std::function<void()>& reset = [] {});
+double bestMilliseconds(
+    const std::function<void()>& run, const std::function<void()>& reset = [] {});
 
 /// Prints figures beside their targets, and remembers whether all were met.
 class Report {

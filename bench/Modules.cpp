@@ -58,13 +58,15 @@ void measureModule(const ModuleCase& moduleCase, Report& report) {
     report.check("load, create, query and destroy", bestMilliseconds([&] { scan(path); }), kScanMilliseconds, "ms");
 
     std::vector<Case> cases;
-    std::ranges::copy_if(kCases, std::back_inserter(cases), [&](const Case& each) { return each.product == moduleCase.product; });
+    std::ranges::copy_if(kCases, std::back_inserter(cases),
+                         [&](const Case& each) { return each.product == moduleCase.product; });
 
     host::ModuleFile module(path);
     const int64_t heapBefore = host::HeapUse::now().bytes;
     const Instances crowd = makeInstances(module, cases.front(), kManyInstances);
     const auto crowdKilobytes = static_cast<double>(host::HeapUse::now().bytes - heapBefore) / 1024.0;
-    report.check("heap of an instance, the host's share included", crowdKilobytes / kManyInstances, kInstanceKilobytes, "KB");
+    report.check("heap of an instance, the host's share included", crowdKilobytes / kManyInstances, kInstanceKilobytes,
+                 "KB");
 
     std::vector<Workload> workloads = {yardstick()};
     for (const Case& benchCase : cases) workloads.push_back(inTurn(makeInstances(module, benchCase, 1)));
@@ -73,7 +75,8 @@ void measureModule(const ModuleCase& moduleCase, Report& report) {
 
     const double unit = times.front();
     const std::span alone = std::span(times).subspan(1, cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) report.checkCost(cases[i].name, alone[i], unit, cases[i].yardsticks, "yardstick");
+    for (size_t i = 0; i < cases.size(); ++i)
+        report.checkCost(cases[i].name, alone[i], unit, cases[i].yardsticks, "yardstick");
     report.checkCost("256 instances in turn", times.back(), alone.front(), kCrowdSurcharge, "one");
 }
 

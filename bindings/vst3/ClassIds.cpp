@@ -19,7 +19,8 @@ Brontal::FUID makeClassFuid(uint32_t productId, const char* productName, bool fo
     char digits[Brontal::FUID::kHexDigits + 1] = {};
     char* next = digits;
     const auto append = [&next](auto number) {
-        for (int shift = 8 * sizeof number - 4; shift >= 0; shift -= 4) *next++ = "0123456789ABCDEF"[number >> shift & 0xF];
+        for (int shift = 8 * sizeof number - 4; shift >= 0; shift -= 4)
+            *next++ = "0123456789ABCDEF"[number >> shift & 0xF];
     };
 
     for (const char character : forController ? kControllerPrefix : kProcessorPrefix) append(character);

@@ -171,7 +171,8 @@ Result JVst3EffectWrapper::addSideChainBus(int32_t mainChannels) {
 Result JVst3EffectWrapper::setBusArrangements(const Arrangement* inputs, int32_t inputCount, const Arrangement* outputs,
                                               int32_t outputCount) {
     const int32_t expectedInputs = hasSideChainBus ? 2 : 1;
-    if (product.channelCount != kStereoChannels || inputCount != expectedInputs || outputCount != 1) return kResultFalse;
+    if (product.channelCount != kStereoChannels || inputCount != expectedInputs || outputCount != 1)
+        return kResultFalse;
     if (!frameworkEffect || !audioInputAt(0)) return kResultFalse;
     return guarded([&] { return changeLayout(inputs[0], outputs[0]); });
 }

@@ -27,8 +27,8 @@ public:
     Result VST3_CALL queryInterface(const TUID& id, void** object) override {
         *object = nullptr;
         First* first = this;
-        const bool found = offer<FUnknown>(first, id, object) || offer(first, id, object) ||
-                           (offer<Others>(this, id, object) || ...);
+        const bool found =
+            offer<FUnknown>(first, id, object) || offer(first, id, object) || (offer<Others>(this, id, object) || ...);
         return found ? kResultOk : kNoInterface;
     }
     uint32_t VST3_CALL addRef() override { return ++count; }

@@ -5,7 +5,9 @@
 namespace host {
 namespace {
 
-int32_t limited(int32_t count, int64_t room) { return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(count, room), 0)); }
+int32_t limited(int32_t count, int64_t room) {
+    return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(count, room), 0));
+}
 
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace {
 PClassInfo findProcessorClass(IPluginFactory& factory) {
     for (int32_t i = 0; i < factory.countClasses(); ++i) {
         PClassInfo info{};
-        if (factory.getClassInfo(i, &info) == kResultOk && std::string_view(info.category) == kProcessorCategory) return info;
+        if (factory.getClassInfo(i, &info) == kResultOk && std::string_view(info.category) == kProcessorCategory)
+            return info;
     }
     throw std::runtime_error("its factory has no processor class");
 }

@@ -76,8 +76,10 @@ bool Vst3Plugin::prepare(const Setup& setup) {
     }
 
     mode = setup.offline ? ProcessMode::kOffline : ProcessMode::kRealTime;
-    if (processor->setupProcessing({mode, SampleSize::k32Bit, setup.maxFrames, setup.sampleRate}) != kResultOk) return false;
-    transport = {.state = ProcessContext::kPlaying | ProcessContext::kHasTempo, .sampleRate = setup.sampleRate, .tempo = kTempo};
+    if (processor->setupProcessing({mode, SampleSize::k32Bit, setup.maxFrames, setup.sampleRate}) != kResultOk)
+        return false;
+    transport = {
+        .state = ProcessContext::kPlaying | ProcessContext::kHasTempo, .sampleRate = setup.sampleRate, .tempo = kTempo};
     setActive(true);
     return true;
 }
@@ -210,7 +212,8 @@ void Vst3Plugin::setKnobMode(KnobMode knobMode) {
 }
 
 bool Vst3Plugin::sendKey(Result (VST3_CALL IPlugView::*entry)(char16_t, int16_t, int16_t), const Key& key) {
-    const auto modifiers = static_cast<int16_t>((key.shift ? KeyModifier::kShift : 0) | (key.control ? KeyModifier::kCommand : 0));
+    const auto modifiers =
+        static_cast<int16_t>((key.shift ? KeyModifier::kShift : 0) | (key.control ? KeyModifier::kCommand : 0));
     const char16_t character = static_cast<uint8_t>(key.character);
     return openView && (view()->*entry)(character, static_cast<int16_t>(key.virtualKey), modifiers) == kResultTrue;
 }

@@ -20,8 +20,10 @@ TEST_P(Vst3, ListsItsTwoClasses) {
 
     const std::string name = isCompressor() ? "Qelvo Marisel 7281" : "Qelvo Marisel 7269";
     const TUID ids[][2] = {
-        {makeTuid(0x56535471, 0x746A6971, 0x656C766F, 0x206D6172), makeTuid(0x56534571, 0x746A6971, 0x656C766F, 0x206D6172)},
-        {makeTuid(0x56535443, 0x72535271, 0x656C766F, 0x206D6172), makeTuid(0x56534543, 0x72535271, 0x656C766F, 0x206D6172)},
+        {makeTuid(0x56535471, 0x746A6971, 0x656C766F, 0x206D6172),
+         makeTuid(0x56534571, 0x746A6971, 0x656C766F, 0x206D6172)},
+        {makeTuid(0x56535443, 0x72535271, 0x656C766F, 0x206D6172),
+         makeTuid(0x56534543, 0x72535271, 0x656C766F, 0x206D6172)},
     };
     ASSERT_EQ(factory->countClasses(), 2);
     for (const int32_t index : {0, 1}) {

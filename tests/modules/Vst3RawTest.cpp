@@ -64,7 +64,8 @@ protected:
 QM_TEST_DELIVERABLES(Vst3Raw, Format::kVst3);
 
 TEST_P(Vst3Raw, Factory) {
-    for (const char* text : {"7A4D811C 52114A1F AED9D2EE 0B43BF9F", "0007B650 F24B4C0B A464EDB9 F00B2ABB", "4555A2AB C1234E57 9B122910 36878931"}) {
+    for (const char* text : {"7A4D811C 52114A1F AED9D2EE 0B43BF9F", "0007B650 F24B4C0B A464EDB9 F00B2ABB",
+                             "4555A2AB C1234E57 9B122910 36878931"}) {
         EXPECT_EQ(factory.as(id(text)).pointer, factory.as(kUnknown).pointer);
     }
     const Object again{library.find<void* (*)()>("GetPluginFactory")()};
@@ -175,9 +176,10 @@ TEST_P(Vst3Raw, TheControllersOtherInterfaces) {
     EXPECT_EQ(units.call(12, 77), kOk);
     EXPECT_EQ(units.call(11), 77u);
     EXPECT_EQ(units.call(3) + units.call(5), 0u);
-    for (const uint32_t answer : {units.call(4, 0, &out), units.call(6, 0, &out), units.call(7, 0, 0, &out),
-                                  units.call(8, 0, 0, "", &out), units.call(9, 0, 0), units.call(10, 0, 0, int16_t{0}, &out),
-                                  units.call(13, 0, 0, 0, 0, &out), units.call(14, 0, 0, nullptr)}) {
+    for (const uint32_t answer :
+         {units.call(4, 0, &out), units.call(6, 0, &out), units.call(7, 0, 0, &out), units.call(8, 0, 0, "", &out),
+          units.call(9, 0, 0), units.call(10, 0, 0, int16_t{0}, &out), units.call(13, 0, 0, 0, 0, &out),
+          units.call(14, 0, 0, nullptr)}) {
         EXPECT_EQ(answer, kFalse);
     }
 }
@@ -199,10 +201,10 @@ TEST_P(Vst3Raw, TheHostsMessages) {
     double real = 0.0;
     const char* binary = nullptr;
     uint32_t bytes = 0;
-    for (const uint32_t answer : {attributes.call(3, "i", int64_t{1} << 40), attributes.call(4, "i", &integer),
-                                  attributes.call(5, "f", 0.5), attributes.call(6, "f", &real),
-                                  attributes.call(7, "s", u"text"), attributes.call(8, "s", &text, 256u),
-                                  attributes.call(9, "b", "xy", 3u), attributes.call(10, "b", &binary, &bytes)}) {
+    for (const uint32_t answer :
+         {attributes.call(3, "i", int64_t{1} << 40), attributes.call(4, "i", &integer), attributes.call(5, "f", 0.5),
+          attributes.call(6, "f", &real), attributes.call(7, "s", u"text"), attributes.call(8, "s", &text, 256u),
+          attributes.call(9, "b", "xy", 3u), attributes.call(10, "b", &binary, &bytes)}) {
         ASSERT_EQ(answer, kOk);
     }
     EXPECT_TRUE(integer == int64_t{1} << 40 && real == 0.5 && text.text<char16_t>(0) == "text" && binary == "xy"sv);
@@ -215,12 +217,15 @@ TEST_P(Vst3Raw, TheHostsHandlersAndStreams) {
     componentHandler.onEdit = [&](const Edit& edit) { edits.push_back(edit); };
     componentHandler.requests.clear();
     const Object second = handler.as(id("F040B4B3 A36045EC ABCDC045 B4D5A2CC"));
-    for (const uint32_t answer : {handler.call(3, 1u), handler.call(4, 2u, 0.5), handler.call(5, 3u), handler.call(6, 4),
-                                  second.call(3, uint8_t{1}), second.call(4, "editor"), second.call(5), second.call(6)}) {
+    for (const uint32_t answer :
+         {handler.call(3, 1u), handler.call(4, 2u, 0.5), handler.call(5, 3u), handler.call(6, 4),
+          second.call(3, uint8_t{1}), second.call(4, "editor"), second.call(5), second.call(6)}) {
         EXPECT_EQ(answer, kOk);
     }
-    EXPECT_EQ(edits, (std::vector<Edit>{{Edit::Kind::kBegin, 1}, {Edit::Kind::kChange, 2, 0.5f}, {Edit::Kind::kEnd, 3}}));
-    EXPECT_EQ(componentHandler.requests, (std::vector{"restart 4"s, "dirty"s, "open editor"s, "start group"s, "finish group"s}));
+    EXPECT_EQ(edits,
+              (std::vector<Edit>{{Edit::Kind::kBegin, 1}, {Edit::Kind::kChange, 2, 0.5f}, {Edit::Kind::kEnd, 3}}));
+    EXPECT_EQ(componentHandler.requests,
+              (std::vector{"restart 4"s, "dirty"s, "open editor"s, "start group"s, "finish group"s}));
 
     host::MemoryStream memory;
     const Object stream = Object{&memory}.as(id("C3BF6EA2 30994752 9B6BF990 1EE33E9B"));
@@ -238,7 +243,8 @@ TEST_P(Vst3Raw, TheHostsQueues) {
     const Object changes = Object{&parameterChanges}.as(id("A4779663 0BB64A56 B44384A8 466FEB9D"));
     const uint32_t parameter = 9;
     int32_t index = 0;
-    const Object queue = Object{changes.call<void*>(5, &parameter, &index)}.as(id("01263A18 ED074F6F 98C9D356 4686F9BA"));
+    const Object queue =
+        Object{changes.call<void*>(5, &parameter, &index)}.as(id("01263A18 ED074F6F 98C9D356 4686F9BA"));
     EXPECT_EQ(changes.call(3), 1u);
     EXPECT_EQ(changes.call<void*>(4, 0), queue.pointer);
     int32_t offset = 0;

@@ -37,8 +37,8 @@ private:
 template <typename T>
 using TArrayIterator = TIterator<std::vector<T>>;
 
-/// An ordered collection, mostly of pointers or `IPtr`s, over a standard container. No index can make it fail: one that is out
-/// of range yields a null element, or false.
+/// An ordered collection, mostly of pointers or `IPtr`s, over a standard container. No index can make it fail: one that
+/// is out of range yields a null element, or false.
 template <typename Storage>
 class TContainer {
 public:

@@ -39,8 +39,8 @@ TEST_F(Controller, ListsStorageMetersAndMidiInThatOrder) {
         double defaultValue;
         int32_t flags;
     } rows[] = {
-        {0, kGain, u"Gain", u"dB", 0, 0.5, 0x1},     {2, kMode, u"Mode", u"", 3, 0.0, 0x1},
-        {3, kPower, u"Power", u"", 1, 0.0, 0x10001}, {5, kSecondMeter, u"VU", u"", 0, 0.0, 0x2},
+        {0, kGain, u"Gain", u"dB", 0, 0.5, 0x1},      {2, kMode, u"Mode", u"", 3, 0.0, 0x1},
+        {3, kPower, u"Power", u"", 1, 0.0, 0x10001},  {5, kSecondMeter, u"VU", u"", 0, 0.0, 0x2},
         {135, 0x20000081, u"MIDI", u"", 0, 0.0, 0x2},
     };
     EXPECT_EQ(instance.controller->getParameterCount(), 136);
@@ -129,7 +129,8 @@ TEST_F(Controller, FramesAnEditOnceAndEndsItAfterTwoIdleSeconds) {
         view->setParameterFromEditor(kGain, 0.75f);
         view->setParameterFromEditor(kPower, 1.0f);
         letPass(2000);
-        EXPECT_EQ(instance.takeEdits(), (Edits{begin(kGain), change(kGain, 0.25f), change(kGain, 0.75f), begin(kPower), change(kPower, 1.0f)}));
+        EXPECT_EQ(instance.takeEdits(), (Edits{begin(kGain), change(kGain, 0.25f), change(kGain, 0.75f), begin(kPower),
+                                               change(kPower, 1.0f)}));
         EXPECT_EQ(instance.core().plain[kGain], 10.0f);
         letPass(1);
         EXPECT_EQ(instance.takeEdits(), (Edits{end(kPower), end(kGain)}));

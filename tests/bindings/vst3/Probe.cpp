@@ -27,7 +27,9 @@ struct Factory : JHxpFactory {
     Factory() { exists = true; }
     ~Factory() override { exists = false; }
 
-    std::unique_ptr<JEffect> createEffect(JEffectWrapper* wrapper) override { return std::make_unique<Effect>(wrapper); }
+    std::unique_ptr<JEffect> createEffect(JEffectWrapper* wrapper) override {
+        return std::make_unique<Effect>(wrapper);
+    }
     std::unique_ptr<JPluginCore> createPluginCore(JEffect* owner) override {
         return settings.hasCore ? std::make_unique<Core>(owner) : nullptr;
     }
@@ -74,7 +76,9 @@ void View::onAttachedToParent() {
     EditorView::onAttachedToParent();
 }
 
-std::unique_ptr<JBitmapImp> View::createBitmapImp(const char* name) { return std::make_unique<FakeBitmapImp>(name, 0, 0); }
+std::unique_ptr<JBitmapImp> View::createBitmapImp(const char* name) {
+    return std::make_unique<FakeBitmapImp>(name, 0, 0);
+}
 std::unique_ptr<JMatrixMenuImp> View::createMatrixMenuImp() { return nullptr; }
 std::unique_ptr<JTextEditImp> View::createTextEditImp() { return nullptr; }
 

@@ -69,7 +69,8 @@ struct Editor : JGuiEditor {
     void onCoreAttached(void* attached) override { core = static_cast<Core*>(attached); }
     /// Reads whatever it still points at, for a sanitizer to see.
     float touchEffect() const {
-        return (getParameterStorage() ? getParameterStorage()->getValue(kGain) : 0.0f) + (core ? core->plain[kGain].get() : 0.0f);
+        return (getParameterStorage() ? getParameterStorage()->getValue(kGain) : 0.0f) +
+               (core ? core->plain[kGain].get() : 0.0f);
     }
 
     Core* core = nullptr;
@@ -122,7 +123,9 @@ struct Instance : Vst3Pair {
 
     IPtr<View> createView();
     IPtr<View> openView();
-    Result arrange(Arrangement input, Arrangement output) { return processor().setBusArrangements(&input, 1, &output, 1); }
+    Result arrange(Arrangement input, Arrangement output) {
+        return processor().setBusArrangements(&input, 1, &output, 1);
+    }
     std::vector<Edit> takeEdits() { return std::exchange(edits, {}); }
 
     JEffect* effect = nullptr;

@@ -23,7 +23,8 @@ struct Block : ProcessData {
     EventList events;
 };
 
-std::u16string busName(Instance& instance, BusDirection direction, int32_t index = 0, MediaType type = MediaType::kAudio) {
+std::u16string busName(Instance& instance, BusDirection direction, int32_t index = 0,
+                       MediaType type = MediaType::kAudio) {
     BusInfo info{};
     instance.component->getBusInfo(type, direction, index, info);
     return info.name;
@@ -70,7 +71,7 @@ TEST_F(Processor, AppliesPointsOfflineAndInTheBlockAfterThat) {
         int32_t buses;
         bool isApplied;
     } blocks[] = {
-        {ProcessMode::kRealTime, 1, false}, {ProcessMode::kOffline, 1, true},  {ProcessMode::kRealTime, 0, true},
+        {ProcessMode::kRealTime, 1, false}, {ProcessMode::kOffline, 1, true},   {ProcessMode::kRealTime, 0, true},
         {ProcessMode::kRealTime, 1, true},  {ProcessMode::kPrefetch, 1, false}, {ProcessMode::kOffline, 0, true},
         {ProcessMode::kRealTime, 1, false},
     };
@@ -187,7 +188,9 @@ TEST_F(Processor, TurnsControllersAndNotesIntoMidi) {
         {.sampleOffset = 4, .type = EventType::kNoteOff, .noteOff = {.pitch = 61, .velocity = 0.5f}},
     };
     instance.processor().process(block);
-    EXPECT_EQ(instance.core().midi, (std::vector<Core::Midi>{{0xB0, 64, 127, 1}, {0xB0, 65, 0, 1}, {0xE0, 127, 63, 2}, {0x90, 60, 127, 3}, {0x80, 61, 63, 4}}));
+    EXPECT_EQ(instance.core().midi,
+              (std::vector<Core::Midi>{
+                  {0xB0, 64, 127, 1}, {0xB0, 65, 0, 1}, {0xE0, 127, 63, 2}, {0x90, 60, 127, 3}, {0x80, 61, 63, 4}}));
 }
 
 TEST_F(Processor, KeepsTheTransportOfTheCurrentBlock) {
@@ -217,9 +220,9 @@ TEST_F(Processor, BecomesMonoOrStereoAndKeepsItsValues) {
         Result answer;
         Arrangement chosen;
     } requests[] = {
-        {kCentre, kSpeakerM, kResultOk, kSpeakerM},        {kFivePointOne, kFivePointOne, kResultFalse, kStereo},
-        {kSpeakerM, kSpeakerM, kResultOk, kSpeakerM},      {kSurrounds, kSurrounds, kResultOk, kSurrounds},
-        {kSpeakerM, kStereo, kResultFalse, kSurrounds},    {0, 0, kResultFalse, kSurrounds},
+        {kCentre, kSpeakerM, kResultOk, kSpeakerM},     {kFivePointOne, kFivePointOne, kResultFalse, kStereo},
+        {kSpeakerM, kSpeakerM, kResultOk, kSpeakerM},   {kSurrounds, kSurrounds, kResultOk, kSurrounds},
+        {kSpeakerM, kStereo, kResultFalse, kSurrounds}, {0, 0, kResultFalse, kSurrounds},
     };
     Instance instance;
     instance.controller->setParamNormalized(kGain, 0.75);

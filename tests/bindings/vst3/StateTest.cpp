@@ -20,7 +20,8 @@ Bytes stateOf(const Values& values, std::string_view header = "2620") {
 Values valuesOf(const Instance& instance) {
     instance.controller->setComponentState(nullptr);
     Values values;
-    for (int32_t i = 0; i < kParameterCount; ++i) values[i] = static_cast<float>(instance.controller->getParamNormalized(i));
+    for (int32_t i = 0; i < kParameterCount; ++i)
+        values[i] = static_cast<float>(instance.controller->getParamNormalized(i));
     return values;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -18,7 +18,19 @@ using Limits = std::numeric_limits<float>;
 constexpr int32_t kLongestBlock = 16384;
 constexpr double kRates[] = {8000.0, 11025.5, 22050.0, 44099.97, 48000.0, 96000.0, 176400.25, 384000.0, 768000.0};
 constexpr int32_t kBlockLengths[] = {0, 1, 2, 3, 15, 16, 17, 64, 127, 513, 1000, 4097, kLongestBlock};
-constexpr float kWildValues[] = {0.0f, 1.0f, 0.0f, 1.0f, -0.0f, -1.0f, 2.0f, Limits::denorm_min(), Limits::max(), Limits::lowest(), Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()};
+constexpr float kWildValues[] = {0.0f,
+                                 1.0f,
+                                 0.0f,
+                                 1.0f,
+                                 -0.0f,
+                                 -1.0f,
+                                 2.0f,
+                                 Limits::denorm_min(),
+                                 Limits::max(),
+                                 Limits::lowest(),
+                                 Limits::infinity(),
+                                 -Limits::infinity(),
+                                 Limits::quiet_NaN()};
 
 /// The rounding and denormal modes that hosts run in, with every exception masked.
 constexpr unsigned kSseModes[] = {0x1F80, 0x9FC0, 0x9F80, 0x7F80, 0x3F80};
@@ -35,8 +47,8 @@ public:
             void (Attacker::*make)();
             uint32_t share;
         } kCalls[] = {
-            {&Attacker::playBlock, 50},    {&Attacker::setOneValue, 14}, {&Attacker::setAllValues, 8},
-            {&Attacker::prepare, 7},       {&Attacker::toggleActive, 6}, {&Attacker::restoreDamagedState, 5},
+            {&Attacker::playBlock, 50},     {&Attacker::setOneValue, 14}, {&Attacker::setAllValues, 8},
+            {&Attacker::prepare, 7},        {&Attacker::toggleActive, 6}, {&Attacker::restoreDamagedState, 5},
             {&Attacker::readEverything, 3}, {&Attacker::idle, 5},         {&Attacker::toggleEditor, 2},
         };
         uint32_t lot = below(100);
@@ -55,7 +67,9 @@ private:
     uint32_t below(size_t limit) { return static_cast<uint32_t>(random() % limit); }
     float unit() { return static_cast<float>(below(1'000'001)) / 1e6f; }
     template <typename Choice, size_t Count>
-    Choice oneOf(const Choice (&choices)[Count]) { return choices[below(Count)]; }
+    Choice oneOf(const Choice (&choices)[Count]) {
+        return choices[below(Count)];
+    }
 
     void prepare() {
         // The announced length is no promise: longer blocks follow.
@@ -73,15 +87,19 @@ private:
 
     void setAllValues() {
         const bool toExtremes = below(2);
-        for (int32_t i = 0; i < plugin.parameterCount(); ++i) plugin.setParameter(i, toExtremes ? std::round(unit()) : unit());
+        for (int32_t i = 0; i < plugin.parameterCount(); ++i)
+            plugin.setParameter(i, toExtremes ? std::round(unit()) : unit());
     }
 
     void restoreDamagedState() {
         host::Bytes state = plugin.saveState();
-        for (uint32_t hits = below(state.size()) >> below(8); hits > 0; --hits) state[below(state.size())] = static_cast<uint8_t>(random());
+        for (uint32_t hits = below(state.size()) >> below(8); hits > 0; --hits)
+            state[below(state.size())] = static_cast<uint8_t>(random());
         if (below(2)) state.resize(below(state.size() + 16));
         const std::vector<float> before = valuesOf(plugin);
-        if (!plugin.restoreState(state)) { EXPECT_EQ(valuesOf(plugin), before); }
+        if (!plugin.restoreState(state)) {
+            EXPECT_EQ(valuesOf(plugin), before);
+        }
     }
 
     void readEverything() {
@@ -110,9 +128,11 @@ private:
         const uint32_t kind = below(6);
         SCOPED_TRACE(testing::Message() << frames << " frames of kind " << kind << (inPlace ? ", in place" : ""));
 
-        host::Audio outputs(plugin.channelCount(), std::vector(start + frames + kMargin, std::bit_cast<float>(kUntouched)));
+        host::Audio outputs(plugin.channelCount(),
+                            std::vector(start + frames + kMargin, std::bit_cast<float>(kUntouched)));
         host::Audio inputs = outputs;
-        for (auto& channel : inputs) std::generate_n(channel.begin() + start, frames, [&] { return sampleOfKind(kind); });
+        for (auto& channel : inputs)
+            std::generate_n(channel.begin() + start, frames, [&] { return sampleOfKind(kind); });
         const host::Audio given = inputs;
         if (inPlace) outputs = inputs;
         auto inputPointers = host::channelPointers(inPlace ? outputs : inputs, start);
@@ -127,10 +147,12 @@ private:
         EXPECT_EQ(modeAfterwards, hostMode);
 
         for (size_t channel = 0; channel < outputs.size(); ++channel) {
-            ASSERT_EQ(std::memcmp(inputs[channel].data(), given[channel].data(), given[channel].size() * sizeof(float)), 0);
+            ASSERT_EQ(std::memcmp(inputs[channel].data(), given[channel].data(), given[channel].size() * sizeof(float)),
+                      0);
             for (int32_t i = -start; i < frames + kMargin; ++i) {
                 const float sample = outputs[channel][start + i];
-                const bool isRight = i >= 0 && i < frames ? std::isfinite(sample) : std::bit_cast<uint32_t>(sample) == kUntouched;
+                const bool isRight =
+                    i >= 0 && i < frames ? std::isfinite(sample) : std::bit_cast<uint32_t>(sample) == kUntouched;
                 if (!isRight) FAIL() << sample << " at frame " << i << " of channel " << channel;
             }
         }
@@ -145,7 +167,8 @@ private:
 std::string sharedModes() {
     uint16_t x87Mode = 0;
     asm volatile("fnstcw %0" : "=m"(x87Mode));
-    return testing::PrintToString(std::tuple(std::string(std::setlocale(LC_ALL, nullptr)), x87Mode, _mm_getcsr() & ~kSseStatusBits));
+    return testing::PrintToString(
+        std::tuple(std::string(std::setlocale(LC_ALL, nullptr)), x87Mode, _mm_getcsr() & ~kSseStatusBits));
 }
 
 class HostileHost : public ModuleTest {

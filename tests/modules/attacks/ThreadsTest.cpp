@@ -45,7 +45,8 @@ TEST_P(Threads, MayAllChangeValuesWhileAudioRunsAndTheEditorIdles) {
         const host::Audio tone = host::sine({}, plugin->channelCount(), 64);
         for (; !changesAreOver; blocks.advance()) {
             const int32_t block = blocks.get();
-            if (block < kRounds) plugin->setParameter(block % plugin->parameterCount(), static_cast<float>(block) / kRounds);
+            if (block < kRounds)
+                plugin->setParameter(block % plugin->parameterCount(), static_cast<float>(block) / kRounds);
             const host::Audio output = host::play(*plugin, tone);
             EXPECT_TRUE(std::ranges::all_of(output.back(), [](float sample) { return std::isfinite(sample); }));
         }

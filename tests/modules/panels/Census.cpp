@@ -11,7 +11,8 @@ namespace {
 int countGdiObjects() {
     // The low word of a handle is enough for the system to find its object.
     int count = 0;
-    for (uintptr_t handle = 1; handle <= UINT16_MAX; ++handle) count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
+    for (uintptr_t handle = 1; handle <= UINT16_MAX; ++handle)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
     return count;
 }
 
@@ -26,5 +27,6 @@ int countWindowsBelow(HWND parent) {
 }  // namespace
 
 Census Census::take() {
-    return {countGdiObjects(), countWindowsBelow(GetDesktopWindow()) + countWindowsBelow(HWND_MESSAGE), host::HeapUse::now().blocks};
+    return {countGdiObjects(), countWindowsBelow(GetDesktopWindow()) + countWindowsBelow(HWND_MESSAGE),
+            host::HeapUse::now().blocks};
 }

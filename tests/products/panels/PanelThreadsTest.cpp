@@ -17,7 +17,8 @@ TEST(PanelThreads, EndsOnTheLastValuesWhileAudioAndAutomationRun) {
         const JParameterStorageBase& storage = *rig.effect->getParameterStorage();
         const auto setAll = [&](JEffect& effect, int32_t round) {
             effect.setProgram(round % storage.getProgramCount());
-            for (int32_t i = 0; i < storage.getParameterCount(); ++i) effect.setParameter(i, static_cast<float>((i + round) % 10) / 9.0f);
+            for (int32_t i = 0; i < storage.getParameterCount(); ++i)
+                effect.setParameter(i, static_cast<float>((i + round) % 10) / 9.0f);
         };
 
         std::atomic<bool> done = false;

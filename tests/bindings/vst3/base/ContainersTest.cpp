@@ -1,6 +1,6 @@
-#include "bindings/vst3/base/Containers.h"
-
 #include <gtest/gtest.h>
+
+#include "bindings/vst3/base/Containers.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ TYPED_TEST(ContainerOfInts, KeepsOrderAndToleratesAnyIndex) {
 }
 
 TEST(Array, GrowsByItsStep) {
-    for (const auto& [growth, capacity] : {std::pair{10, 30}, {TArray<int>::kDoubling, 40}, {TArray<int>::kNoGrowth, 0}}) {
+    for (const auto& [growth, capacity] :
+         {std::pair{10, 30}, {TArray<int>::kDoubling, 40}, {TArray<int>::kNoGrowth, 0}}) {
         TArray<int> numbers(growth);
         for (int i = 0; i < 21; ++i) EXPECT_EQ(numbers.insertAt(0, i), capacity > 0);
         EXPECT_EQ(numbers.capacity(), capacity);

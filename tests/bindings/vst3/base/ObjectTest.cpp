@@ -93,7 +93,8 @@ TEST(ClassIdentifier, IsReadInGuidByteOrder) {
     EXPECT_EQ(id.wordAt(1), 0x05040706u);
     EXPECT_EQ(id.wordAt(4), 0u);
 
-    for (const std::string& bad : {std::string(), std::string(31, '1'), std::string(33, '1'), std::string(31, '1') + "G"}) {
+    for (const std::string& bad :
+         {std::string(), std::string(31, '1'), std::string(33, '1'), std::string(31, '1') + "G"}) {
         EXPECT_FALSE(id.fromHexString(bad.c_str())) << bad;
     }
     EXPECT_FALSE(id.fromHexString(nullptr));
@@ -127,7 +128,10 @@ TEST(PluginFactory, MakesWhatIsRegisteredAndLeavesNothingOfAFailure) {
     EXPECT_EQ(factory->getClassInfo2(-1, &info), kInvalidArgument);
     EXPECT_EQ(factory->getClassInfo(0, nullptr), kInvalidArgument);
 
-    for (const auto& [classId, interfaceId] : {std::pair{TUID{1}, IComponent::kId}, {TUID{2}, FUnknown::kId}, {TUID{3}, FUnknown::kId}, {TUID{4}, FUnknown::kId}}) {
+    for (const auto& [classId, interfaceId] : {std::pair{TUID{1}, IComponent::kId},
+                                               {TUID{2}, FUnknown::kId},
+                                               {TUID{3}, FUnknown::kId},
+                                               {TUID{4}, FUnknown::kId}}) {
         void* object = &info;
         EXPECT_EQ(factory->createInstance(classId, interfaceId, &object), kNoInterface);
         EXPECT_EQ(object, nullptr);

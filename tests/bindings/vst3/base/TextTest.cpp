@@ -60,7 +60,9 @@ TEST(Text, AStringGrowsWithBlanks) {
 }
 
 TEST(Text, FindsAndCopiesInEitherWidth) {
-    for (const String& text : {String("ab\xC4" "B"), String(u"ab\u00C4B")}) {
+    for (const String& text : {String("ab\xC4"
+                                      "B"),
+                               String(u"ab\u00C4B")}) {
         EXPECT_EQ(text.findFirst('B'), 3);
         EXPECT_EQ(text.findFirst(u'B', 0, true), 1);
         EXPECT_EQ(text.findFirst(u'\u00E4', 0, true), 2);
@@ -84,12 +86,18 @@ TEST(Text, ScansTheFirstNumber) {
         bool scanToEnd;
         std::optional<double> number;
     } cases[] = {
-        {"  -3,5 dB", 0, false, -3.5}, {"gain +2e1", 0, true, 20.0}, {"gain 2", 0, false, {}}, {"1,5 2,5", 3, true, 2.5},
-        {"banana 7", 0, true, 7.0},    {"", 0, true, {}},            {"1", 5, true, {}},
+        {"  -3,5 dB", 0, false, -3.5},
+        {"gain +2e1", 0, true, 20.0},
+        {"gain 2", 0, false, {}},
+        {"1,5 2,5", 3, true, 2.5},
+        {"banana 7", 0, true, 7.0},
+        {"", 0, true, {}},
+        {"1", 5, true, {}},
     };
     for (const auto& [text, start, scanToEnd, number] : cases) {
         double value = 0.0;
-        EXPECT_EQ(String(text).scanFloat(value, start, scanToEnd) ? std::optional(value) : std::nullopt, number) << text;
+        EXPECT_EQ(String(text).scanFloat(value, start, scanToEnd) ? std::optional(value) : std::nullopt, number)
+            << text;
     }
 }
 

@@ -15,6 +15,7 @@ void Desktop::idle(host::Plugin& plugin) {
     // Only a few: on a slow machine the panel's timer is due again as soon as the panel has been drawn.
     constexpr int kMessagesPerTurn = 3;
     MSG message;
-    for (int i = 0; i < kMessagesPerTurn && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageW(&message);
+    for (int i = 0; i < kMessagesPerTurn && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i)
+        DispatchMessageW(&message);
     plugin.idle();
 }

@@ -50,13 +50,15 @@ TEST_P(Vst3View, HasItsMethodsInTheSlotsThatHostsCall) {
     EXPECT_EQ(plugFrame.granted.right, 50);
 
     TestWindow::pointAt(-10, -10);
-    for (const uint32_t answer : {view.call(6, 1.0f), view.call(7, u'q', int16_t{0}, int16_t{0}), view.call(8, u'q', int16_t{0}, int16_t{0}),
-                                  view.call(11, uint8_t{1}), view.call(13), view.call(14, &rect)}) {
+    for (const uint32_t answer :
+         {view.call(6, 1.0f), view.call(7, u'q', int16_t{0}, int16_t{0}), view.call(8, u'q', int16_t{0}, int16_t{0}),
+          view.call(11, uint8_t{1}), view.call(13), view.call(14, &rect)}) {
         EXPECT_EQ(answer, kFalse);
     }
     uint32_t parameter = 99;
     const Object finder = view.as(id("0F618302 215D4587 A512073C 77B9D383"));
-    EXPECT_EQ(finder.call(3, int32_t{kOnAControl.x}, int32_t{kOnAControl.y}, &parameter), isCompressor() ? kOk : kFalse);
+    EXPECT_EQ(finder.call(3, int32_t{kOnAControl.x}, int32_t{kOnAControl.y}, &parameter),
+              isCompressor() ? kOk : kFalse);
     EXPECT_EQ(parameter, isCompressor() ? 0u : 99u);
 
     EXPECT_EQ(view.call(5), kOk);
