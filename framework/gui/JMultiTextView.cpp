@@ -33,7 +33,13 @@ void JMultiTextView::onMouseMove(const JMouseInput& mouse) {
 void JMultiTextView::showTag(int32_t newTag) {
     if (newTag == shownTag) return;
     shownTag = newTag;
-    for (JPane* child : getChildren()) newTag != kNoTag && child->getTag() == newTag ? child->show() : child->hide();
+    for (JPane* child : getChildren()) {
+        if (newTag != kNoTag && child->getTag() == newTag) {
+            child->show();
+        } else {
+            child->hide();
+        }
+    }
     setDirty(true);
 }
 

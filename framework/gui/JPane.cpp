@@ -96,7 +96,11 @@ void JPane::draw(JCanvas& canvas, uint32_t flags) {
     if (isVisible()) {
         const JCanvasStateSt canvasState(canvas);
         canvas.setClipRect(getDrawRect());
-        isEnabled() ? drawEnabled(canvas, flags) : drawDisabled(canvas, flags);
+        if (isEnabled()) {
+            drawEnabled(canvas, flags);
+        } else {
+            drawDisabled(canvas, flags);
+        }
     }
     setDirty(false);
 }

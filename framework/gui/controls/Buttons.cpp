@@ -13,7 +13,11 @@ bool JClickButton::onMouseDrag(const JMouseInput& mouse) {
     if (!mouse.has(JMouseButtons::kPrimary)) return onMouseUp(mouse);
     const bool inside = isInside(mouse);
     if (speaks(JClickFlags::kRepeat)) {
-        inside ? repeatIfDue(mouse.time) : lastRepeatTime.reset();
+        if (inside) {
+            repeatIfDue(mouse.time);
+        } else {
+            lastRepeatTime.reset();  // Coming back repeats at once.
+        }
         return true;
     }
     const bool keepsTracking = speaks(JClickFlags::kOnRelease) || (speaks(JClickFlags::kOnPress) && inside);

@@ -15,9 +15,6 @@ class JParameterStorageBase;
 /// back before the broadcast returns. A control is *bound* when it has a storage in which its tag is a parameter.
 class JControl : public JPane, public JBroadcaster {
 public:
-    /// Drags move this much slower in fine mode.
-    static constexpr float kFineFactor = 0.25f;
-
     JControl(JPaneHost* editor, const JRect& rect, int32_t tag);
 
     // Unqualified, these mean the look; the broadcaster has a pair of the same name.
@@ -92,6 +89,8 @@ public:
 protected:
     static constexpr float valueOf(bool on) { return on ? 1.0f : 0.0f; }
     static constexpr bool isOn(float normalized) { return normalized >= 0.5f; }
+    /// The factor by which fine mode slows a drag.
+    static constexpr float dragSpeed(bool fine) { return fine ? kFineFactor : 1.0f; }
     /// Through a 256-byte buffer, into `maxLen + 1` bytes.
     static void formatWith(JValueConverter::Format format, float plain, char* out, int32_t maxLen);
 
@@ -116,6 +115,7 @@ protected:
 
 private:
     static constexpr float kDefaultStep = 0.01f;
+    static constexpr float kFineFactor = 0.25f;
 
     int32_t stepsOfKey(JKeyCode key) const;
     bool stepBy(int32_t steps);

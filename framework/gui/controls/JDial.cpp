@@ -100,7 +100,7 @@ float JDial::circularDragValue(const JMouseInput& mouse) {
     // Summing the shorter way round is what keeps the value from jumping when the pointer crosses the gap.
     travel.distance += norm180(angle - lastAngle);
     lastAngle = angle;
-    return clampToUnit(travel.startValue + angleConverter.toShareOfSweep(travel.distance) * speed());
+    return clampToUnit(travel.startValue + angleConverter.toShareOfSweep(travel.distance) * dragSpeed(fine));
 }
 
 float JDial::linearDragInSteps(const JMouseInput& mouse, int32_t pixelsPerStep) {
@@ -108,7 +108,7 @@ float JDial::linearDragInSteps(const JMouseInput& mouse, int32_t pixelsPerStep) 
     if (moved == JPoint{}) return getValue();
     travel.distance += moved.x - moved.y;
     const int32_t steps = travel.distance / pixelsPerStep;
-    return travel.stopAtLimits(offsetValue(travel.startValue, steps, linearSensitivity * speed()), steps);
+    return travel.stopAtLimits(offsetValue(travel.startValue, steps, linearSensitivity * dragSpeed(fine)), steps);
 }
 
 int32_t JAnimDial::frameFor(JLook look) const {

@@ -66,7 +66,6 @@ protected:
     virtual void setupAngleConverter(JKnobMode mode, bool byTail, JVectorToDegree& converter) const;
 
 private:
-    float speed() const { return fine ? kFineFactor : 1.0f; }
     void jumpToPointer(const JMouseInput& mouse);
     void changeSpeed(const JMouseInput& mouse);
 

@@ -7,7 +7,7 @@
 void JMultiButton::addChild(int32_t value, std::unique_ptr<JControl> child) {
     if (!child) return;
     if (std::ranges::any_of(entries, [&](const auto& entry) { return entry.child == child; })) {
-        std::ignore = child.release();
+        std::ignore = child.release();  // Its entry will delete it.
         return;
     }
     child->addListener(this);
@@ -26,7 +26,9 @@ void JMultiButton::setValue(float normalized) {
 }
 
 void JMultiButton::receiveValue(int32_t, float childValue) {
-    if (press) requestStepChange(isOn(childValue) ? press->onIndex : press->offIndex);
+    if (!press) return;
+    const int32_t index = isOn(childValue) ? press->onIndex : press->offIndex;
+    if (index != kNoStep) requestStepChange(index);
 }
 
 void JMultiButton::leaveEditor() {

@@ -18,6 +18,9 @@ struct JMultiButtonEntry {
 /// the coordinates of the group's parent.
 class JMultiButton : public JControl, public JListener {
 public:
+    /// In place of a step index: nothing is asked for.
+    static constexpr int32_t kNoStep = -1;
+
     JMultiButton(JPaneHost* editor, int32_t tag) : JControl(editor, {}, tag) {}
 
     using JControl::isEnabled;
@@ -27,7 +30,7 @@ public:
     void addChild(int32_t value, std::unique_ptr<JControl> child);
     void deleteAllChildren();
 
-    /// The step index that is asked for when the user turns the selected child off.
+    /// The step index that is asked for when the user turns the selected child off; `kNoStep` keeps it on.
     void setDeselectValue(int32_t index) { deselectValue = index; }
     int32_t getDeselectValue() const { return deselectValue; }
 

@@ -106,7 +106,7 @@ float JSlider::knobDragValue(const JMouseInput& mouse) {
     const int32_t moved = positionAlong(orientation, pointer.movement(mouse));
     if (moved == 0) return getValue();
     travel.distance += isInverted(orientation) ? -moved : moved;
-    return clampToUnit(travel.startValue + toShareOfTravel(travel.distance - pixelOffset) * speed());
+    return clampToUnit(travel.startValue + toShareOfTravel(travel.distance - pixelOffset) * dragSpeed(fine));
 }
 
 float JSlider::relativeDragValue(const JMouseInput& mouse) {
@@ -117,7 +117,8 @@ float JSlider::relativeDragValue(const JMouseInput& mouse) {
 float JSlider::pageStepValue(const JMouseInput& mouse) {
     const bool isDue = !nextPageTime || static_cast<int32_t>(mouse.time - *nextPageTime) > 0;
     if (pagePhase == PagePhase::kFinished || !isDue) return getValue();
-    nextPageTime = mouse.time + (nextPageTime ? static_cast<uint32_t>(kPageInterval / speed()) : kFirstPageDelay);
+    nextPageTime =
+        mouse.time + (nextPageTime ? static_cast<uint32_t>(kPageInterval / dragSpeed(fine)) : kFirstPageDelay);
 
     const bool isUp = pagePhase == PagePhase::kUp;
     const float target = valueAtPoint(mouse);

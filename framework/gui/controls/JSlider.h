@@ -61,7 +61,6 @@ protected:
 private:
     enum class PagePhase { kNotPaging, kUp, kDown, kFinished };
 
-    float speed() const { return fine ? kFineFactor : 1.0f; }
     float toShareOfTravel(int32_t pixels) const;
     /// Between the value and the share of the travel from the left or top end, in either direction.
     float mirrorIfInverted(float share) const { return isInverted(orientation) ? 1.0f - share : share; }

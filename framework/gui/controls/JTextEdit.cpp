@@ -27,7 +27,11 @@ void JTextEdit::updateTextFromValue() {
 }
 
 void JTextEdit::formatPlainText(float plain, char* out, int32_t maxLen) const {
-    formatHook ? formatWith(formatHook, plain, out, maxLen) : formatPlainValue(plain, out, maxLen);
+    if (formatHook) {
+        formatWith(formatHook, plain, out, maxLen);
+    } else {
+        formatPlainValue(plain, out, maxLen);
+    }
 }
 
 void JTextEdit::formatNormalizedText(float normalized, char* out, int32_t maxLen) const {
@@ -51,8 +55,11 @@ void JTextEdit::draw(JCanvas& canvas, uint32_t flags) {
     if (isVisible()) {
         const JCanvasStateSt canvasState(canvas);
         canvas.setClipRect(getDrawRect());
-        isEnabled() ? backEnd->drawEnabledWhileEditing(canvas, flags)
-                    : backEnd->drawDisabledWhileEditing(canvas, flags);
+        if (isEnabled()) {
+            backEnd->drawEnabledWhileEditing(canvas, flags);
+        } else {
+            backEnd->drawDisabledWhileEditing(canvas, flags);
+        }
     }
     setDirty(false);
 }
@@ -114,7 +121,7 @@ float JTextEdit::dragValue(const JMouseInput& mouse) {
     const int32_t rise = -pointer.movement(mouse).y;
     if (rise == 0) return getValue();
     travel.distance += rise;
-    const float scale = dragSensitivity * (fine ? kFineFactor : 1.0f);
+    const float scale = dragSensitivity * dragSpeed(fine);
     return travel.stopAtLimits(offsetValue(travel.startValue, travel.distance, scale), travel.distance);
 }
 

@@ -214,6 +214,14 @@ TEST_F(MultiButton, GoesBackWhenThePointerLeavesAndDeselectsAtASecondClick) {
     EXPECT_EQ(lit(), (std::vector{false, false, false}));
 }
 
+TEST_F(MultiButton, KeepsItsSelectionAtASecondClickWhenThereIsNoStepToGoTo) {
+    group.setStepIndex(1);
+    group.setDeselectValue(JMultiButton::kNoStep);
+    click({5, 5});
+    EXPECT_EQ(takeSent(), Values{});
+    EXPECT_EQ(lit(), (std::vector{true, false, false}));
+}
+
 TEST_F(MultiButton, RedrawsForItsChildren) {
     group.setStepIndex(1);
     paint();

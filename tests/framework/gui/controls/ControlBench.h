@@ -1,19 +1,28 @@
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/core/JParameterStorageBase.h"
+#include "framework/dsp/Numbers.h"
 #include "framework/gui/JView.h"
 #include "framework/gui/controls/JControl.h"
 #include "tests/support/gui/FakeEditorWrapper.h"
 #include "tests/support/gui/FakePaneHost.h"
 #include "tests/support/gui/RecordingCanvas.h"
 #include "tests/support/gui/ScriptedEvent.h"
+
+/// The angle runs clockwise from straight down.
+inline JPoint pointOnCircle(JPoint centre, double radius, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return centre + JPoint{roundToInt(-radius * std::sin(radians)), roundToInt(radius * std::cos(radians))};
+}
 
 /// Stands in for an editor: routes the user's gestures to the controls, and sets what they broadcast back on them.
 /// The controls lie in a view away from the window's corner, so that a confusion of coordinates shows. Points given to

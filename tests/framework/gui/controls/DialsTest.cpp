@@ -1,6 +1,3 @@
-#include <cmath>
-#include <numbers>
-
 #include "framework/gui/controls/JPluginFontTextEditControl.h"
 #include "framework/gui/controls/JTalvekAnimDial.h"
 #include "tests/framework/gui/controls/ControlBench.h"
@@ -12,11 +9,7 @@ constexpr JPoint kCentre{170, 190};
 /// Angles are whole degrees, and points whole pixels.
 constexpr float kTwoDegrees = 2.0f / 300;
 
-/// Clockwise from straight down.
-JPoint at(double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    return kCentre + JPoint{roundToInt(-140 * std::sin(radians)), roundToInt(140 * std::cos(radians))};
-}
+JPoint at(double degrees) { return pointOnCircle(kCentre, 140, degrees); }
 
 TEST(VectorToDegree, MeasuresClockwiseFromStraightDown) {
     JVectorToDegree converter;
@@ -227,6 +220,12 @@ TEST_F(PanelKnob, IsNotTurnedFromItsReadOutYetLetsGoThere) {
     EXPECT_TRUE(takeSent().empty());
     EXPECT_FALSE(drag(user.release()));
     EXPECT_TRUE(user.isCursorVisible());
+}
+
+TEST_F(PanelKnob, HasNoDeadSpotWithoutAReadOut) {
+    knob.setDeadRectFrom(nullptr);
+    knob.moveTo({0, 0});
+    EXPECT_TRUE(press({0, 0}));
 }
 
 TEST_F(PanelKnob, HandsADoubleClickAndThenItsKeysToTheReadOut) {

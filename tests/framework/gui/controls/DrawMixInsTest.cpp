@@ -20,7 +20,7 @@ struct DrawMixIn : testing::Test {
     /// The one call made since the last look.
     DrawCall takeCall() {
         EXPECT_EQ(canvas.calls().size(), 1u);
-        const DrawCall call = canvas.calls().empty() ? DrawCall{} : canvas.calls().back();
+        DrawCall call = canvas.calls().empty() ? DrawCall{} : canvas.calls().back();
         canvas.clear();
         return call;
     }

@@ -1,6 +1,3 @@
-#include <cmath>
-#include <numbers>
-
 #include "framework/gui/controls/Switches.h"
 #include "tests/framework/gui/controls/ControlBench.h"
 
@@ -119,16 +116,20 @@ TEST_F(Switches, SlideSwitchFollowsZoneByZone) {
     EXPECT_EQ(shownFrame(), 4);
 }
 
+TEST_F(Switches, SlideSwitchTakesAClickOnALabelBesideItsTrack) {
+    auto& slide = add<JSlideSwitch>({10, 0, 110, 20}, kList);
+    EXPECT_FALSE(press({80, 25}));
+    slide.addPosition({60, 20, 80, 30}, 3);
+    click({80, 25});
+    EXPECT_EQ(takeSent(), (Values{0.75f, 0.75f})) << "once for the label, once for its zone";
+}
+
 /// Five positions, 45 degrees apart, from left to right.
 class RotarySwitch : public ControlBench {
 protected:
     RotarySwitch() { knob.setAngleRange(90, 270); }
 
-    /// Clockwise from straight down.
-    static JPoint at(double degrees) {
-        const double radians = degrees * std::numbers::pi / 180;
-        return {200 + roundToInt(-90 * std::sin(radians)), 200 + roundToInt(90 * std::cos(radians))};
-    }
+    static JPoint at(double degrees) { return pointOnCircle({200, 200}, 90, degrees); }
 
     JAnimRotarySwitch& knob = add<JAnimRotarySwitch>({100, 100, 300, 300}, kList);
 };
@@ -148,8 +149,8 @@ TEST_F(RotarySwitch, MovesAnEntryInTwentyPixels) {
 TEST_F(RotarySwitch, HasASectorForEachStepAndIgnoresTheGap) {
     knob.setKnobMode(JKnobMode::kCircular);
     // The widened sweep runs from 72 to 288 degrees, and takes presses from 27 degrees further out.
-    const std::pair<double, Values> cases[] = {{50, {0.0f}},   {112, {0.0f}}, {118, {0.25f}}, {180, {0.5f}},
-                                               {248, {1.0f}},  {310, {1.0f}}, {320, {}},      {40, {}}};
+    const std::pair<double, Values> cases[] = {{50, {0.0f}},  {112, {0.0f}}, {118, {0.25f}}, {180, {0.5f}},
+                                               {248, {1.0f}}, {310, {1.0f}}, {320, {}},      {40, {}}};
     for (const auto& [degrees, expected] : cases) {
         click(at(degrees));
         EXPECT_EQ(takeSent(), expected) << degrees;
