@@ -1,7 +1,9 @@
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "tests/modules/Vst2Test.h"
 
@@ -49,6 +51,17 @@ TEST_P(Vst2Chunk, HasTheAgreedBytesAndItsTrueLength) {
     // After the longer bank, from the same buffer.
     EXPECT_EQ(vst2().getChunk(Chunk::kPreset), ChunkWriter(8, count, 5, blockSize).program("Init6", edited).bytes);
     EXPECT_EQ(send(effGetProgram), 5);
+}
+
+TEST_P(Vst2Chunk, WritesABankWithoutLeavingTheCurrentProgram) {
+    constexpr int32_t kBanks = 500;
+    send(effSetProgram, 0, 5);
+    plugin->setParameter(1, 1.0f);
+    std::atomic<int32_t> banksWritten = 0;
+    const std::jthread saver([&] {
+        for (; banksWritten < kBanks; ++banksWritten) plugin->saveState();
+    });
+    while (banksWritten < kBanks) ASSERT_EQ(plugin->getParameter(1), 1.0f);
 }
 
 TEST_P(Vst2Chunk, LoadsAPresetIntoTheCurrentProgram) {

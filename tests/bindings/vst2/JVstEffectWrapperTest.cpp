@@ -1,6 +1,7 @@
 // What neither real product shows of the wrapper, seen with one that has MIDI, latency, a scale and data of its own.
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -29,7 +30,9 @@ struct SpyCore : JPluginCore {
     void midiMessage(uint8_t status, uint8_t data1, uint8_t data2, int32_t offset) override {
         events.push_back({status, data1, data2, offset});
     }
-    void sysEx(const uint8_t* data, int32_t size, int32_t offset) override { events.push_back({data[0], size, offset}); }
+    void sysEx(const uint8_t* data, int32_t size, int32_t offset) override {
+        events.push_back({data[0], size, offset});
+    }
     bool getRequestValuePair2(int32_t index, int32_t* a, int32_t* b) override {
         *a = index;
         *b = -index;
@@ -98,6 +101,26 @@ TEST_F(EffectWrapper, OpensOnceAtTheFirstRequestThatNeedsItAndThenIdles) {
     send(effOpen);
     EXPECT_EQ(effect.openings, 1);
     while (effect.idles < 2) std::this_thread::yield();
+}
+
+TEST_F(EffectWrapper, ItsTimerStopsOnlyWhenARunningTickHasEnded) {
+    struct SlowClient final : JIdleTimer::Client {
+        void onIdleTimer() override {
+            ++begun;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ++ended;
+        }
+        std::atomic<int32_t> begun = 0;
+        std::atomic<int32_t> ended = 0;
+    } client;
+
+    // With a second timer running, the system's timer thread stays, and stopping does not wait for that anyway.
+    send(effOpen);
+    auto timer = JIdleTimer::start(client, 200);
+    ASSERT_TRUE(timer);
+    while (client.begun == 0) std::this_thread::yield();
+    timer.reset();
+    EXPECT_EQ(client.ended, client.begun);
 }
 
 TEST_F(EffectWrapper, AnswersOneToAnException) {
@@ -214,8 +237,10 @@ TEST_F(EffectWrapper, HandsOnTheHostsTimeWithoutForeignFlags) {
 TEST_F(EffectWrapper, TakesTheFolderFromTheHostsPath) {
     char folder[17] = "";
     EXPECT_FALSE(wrapper.getPlugInDirectory(folder, 16));
-    const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Plugs\\eq.dll", "C:\\Plugs\\"}, {"C:eq.dll", "C:"}, {"eq.dll", ""}, {"C:/a very long one/", "C:/a very long o"}};
+    const std::pair<const char*, const char*> cases[] = {{"C:\\Plugs\\eq.dll", "C:\\Plugs\\"},
+                                                         {"C:eq.dll", "C:"},
+                                                         {"eq.dll", ""},
+                                                         {"C:/a very long one/", "C:/a very long o"}};
     for (const auto& [path, expected] : cases) {
         host.answers[audioMasterGetDirectory] = reinterpret_cast<intptr_t>(path);
         EXPECT_TRUE(wrapper.getPlugInDirectory(folder, 16));
