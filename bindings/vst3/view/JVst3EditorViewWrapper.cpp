@@ -121,7 +121,8 @@ Result JVst3EditorViewWrapper::findParameter(int32_t x, int32_t y, ParamID& id) 
     const JPane* pane = editor->findPaneAt(
         {input.event, {x, y}, JMouseButtons::kPrimary, JModifierFlags::kNone, input.event.getTime()});
     // Not every tag is a parameter: the response graph has one of its own.
-    if (!pane || !controller.parameterById(static_cast<ParamID>(pane->getTag()))) return kResultFalse;
+    const JParameterStorageBase* storage = editor->getParameterStorage();
+    if (!pane || !storage || !storage->hasParameter(pane->getTag())) return kResultFalse;
     id = static_cast<ParamID>(pane->getTag());
     return kResultOk;
 }
