@@ -4,6 +4,7 @@
 
 #include "bindings/vst3/JVst3EffectWrapper.h"
 #include "bindings/vst3/ParameterIds.h"
+#include "framework/core/JMidiEvent.h"
 #include "framework/dsp/Numbers.h"
 
 using namespace Brontal;
@@ -11,10 +12,6 @@ using namespace Brontal::Vst;
 
 namespace {
 
-constexpr uint8_t kNoteOffStatus = 0x80;
-constexpr uint8_t kNoteOnStatus = 0x90;
-constexpr uint8_t kControllerStatus = 0xB0;
-constexpr uint8_t kPitchBendStatus = 0xE0;
 constexpr int32_t kDataBits = 7;
 constexpr int32_t kMaxData = (1 << kDataBits) - 1;
 constexpr int32_t kMaxPitchBend = (1 << 2 * kDataBits) - 1;
@@ -117,9 +114,9 @@ void JVst3EffectWrapper::applyInputPoint(ParamID id, int32_t sampleOffset, doubl
         parameterChanges.addPoint(sampleOffset, id, static_cast<float>(value));
     } else if (id == ParameterIds::kFirstMidi + IMidiMapping::kPitchBend) {
         const int32_t bend = scaled(value, kMaxPitchBend);
-        sendMidi(kPitchBendStatus, bend, bend >> kDataBits, sampleOffset);
+        sendMidi(JMidiStatus::kPitchBend, bend, bend >> kDataBits, sampleOffset);
     } else if (id >= ParameterIds::kFirstMidi && id <= ParameterIds::kFirstMidi + kMaxData) {
-        sendMidi(kControllerStatus, id - ParameterIds::kFirstMidi, scaled(value, kMaxData), sampleOffset);
+        sendMidi(JMidiStatus::kControlChange, id - ParameterIds::kFirstMidi, scaled(value, kMaxData), sampleOffset);
     }
 }
 
@@ -136,9 +133,11 @@ void JVst3EffectWrapper::sendInputEvents(IEventList* events) {
         Event event{};
         if (events->getEvent(i, event) != kResultOk) continue;
         if (event.type == EventType::kNoteOn) {
-            sendMidi(kNoteOnStatus, event.noteOn.pitch, scaled(event.noteOn.velocity, kMaxData), event.sampleOffset);
+            sendMidi(JMidiStatus::kNoteOn, event.noteOn.pitch, scaled(event.noteOn.velocity, kMaxData),
+                     event.sampleOffset);
         } else if (event.type == EventType::kNoteOff) {
-            sendMidi(kNoteOffStatus, event.noteOff.pitch, scaled(event.noteOff.velocity, kMaxData), event.sampleOffset);
+            sendMidi(JMidiStatus::kNoteOff, event.noteOff.pitch, scaled(event.noteOff.velocity, kMaxData),
+                     event.sampleOffset);
         }
     }
 }

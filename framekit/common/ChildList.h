@@ -67,7 +67,7 @@ public:
         };
 
         if (changesHands) letGo();
-        if (!contains(target.get())) return false;
+        if (!target || !contains(target.get())) return false;
         dragHolder = target.get();
         if (step != DragStep::kDrop) {
             send(*target, changesHands ? DragStep::kEnter : DragStep::kMove);

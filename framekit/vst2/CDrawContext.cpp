@@ -140,7 +140,7 @@ int32_t CDrawContext::getMouseButtons() { return readButtons(kButtonBits, FrameW
 void CDrawContext::getMouseLocation(CPoint& point) const { point = pointerOnScreen() - windowOrigin; }
 
 COffscreenContext::COffscreenContext(CFrame* frame, int32_t width, int32_t height, CColour backgroundColour)
-    : CDrawContext(frame, nullptr, nullptr) {
+    : CDrawContext(frame, nullptr, nullptr), width(width), height(height), backgroundColour(backgroundColour) {
     clip = CRect{0, 0, width, height}.normalised();
     const WindowDc model = openWindowDc(frame && frame->nativeWindow() ? frame->nativeWindow() : GetDesktopWindow());
     memoryDevice.reset(CreateCompatibleDC(model.get()));

@@ -81,11 +81,18 @@ public:
     COffscreenContext(CFrame* frame, int32_t width, int32_t height, CColour backgroundColour);
     ~COffscreenContext() override { stopDrawing(); }
 
+    int32_t getWidth() const { return width; }
+    int32_t getHeight() const { return height; }
+    CColour getBackgroundColour() const { return backgroundColour; }
+
 private:
     struct DeviceDeleter {
         void operator()(HDC memory) const { DeleteDC(memory); }
     };
 
+    int32_t width;
+    int32_t height;
+    CColour backgroundColour;
     // In this order, because a bitmap cannot be deleted while a device context holds it.
     GdiObject<HBITMAP> bitmap;
     std::unique_ptr<HDC__, DeviceDeleter> memoryDevice;

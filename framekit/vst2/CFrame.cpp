@@ -6,14 +6,14 @@
 
 namespace FrameKit::inline Vst2 {
 
-CFrame::CFrame(const CRect& size, HWND parent, FrameEditor* editor) : CViewContainer(size), editor(editor) {
+CFrame::CFrame(const CRect& size, HWND parent, FrameEditor* editor) : CViewContainer(size), EditorLink(editor) {
     window.create({.wideText = false,
                    .classStyle = CS_GLOBALCLASS,
                    .background = GetSysColorBrush(COLOR_BTNFACE),
                    .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                    .extendedStyle = 0},
                   parent, size.width(), size.height());
-    CFrame::setDropEnabled(true);
+    setDropEnabled(true);
 }
 
 void CFrame::shutDown() {
@@ -33,7 +33,7 @@ void CFrame::idle() {
 void CFrame::update(CDrawContext* context) {
     if (!isWindowOpen() || isUpdateLocked()) return;
     const Ref drawing = context ? Ref(context) : createDrawContext();
-    if (CView::isDirty()) return draw(*drawing);
+    if (isItselfDirty()) return draw(*drawing);
     if (const Ref modal{modalView}) updateChild(*modal, drawing.get());
     CViewContainer::update(drawing.get());
 }
@@ -60,14 +60,6 @@ Ref<CDrawContext> CFrame::createDrawContext() { return makeRef<CDrawContext>(thi
 
 void CFrame::doIdleStuff() {
     if (editor) editor->throttledIdle();
-}
-
-void CFrame::startParameterEdit(int32_t tag) {
-    if (editor) editor->startEdit(tag);
-}
-
-void CFrame::finishParameterEdit(int32_t tag) {
-    if (editor) editor->finishEdit(tag);
 }
 
 bool CFrame::setSize(int32_t width, int32_t height) {

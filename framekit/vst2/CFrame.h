@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framekit/common/EditorLink.h"
 #include "framekit/common/KeyRouting.h"
 #include "framekit/common/win32/WindowedFrame.h"
 #include "framekit/vst2/BlendLibrary.h"
@@ -14,7 +15,7 @@ namespace FrameKit::inline Vst2 {
 ///
 /// The editor can be closed from inside any of those calls. So its owner calls `shutDown` and forgets its reference
 /// instead of deleting the frame, and whoever calls an input entry holds a reference meanwhile.
-class CFrame : public CViewContainer, public WindowedFrame {
+class CFrame final : public CViewContainer, public WindowedFrame, public EditorLink<FrameEditor> {
 public:
     CFrame(const CRect& size, HWND parent, FrameEditor* editor);
     ~CFrame() override { shutDown(); }
@@ -23,40 +24,37 @@ public:
     void shutDown();
 
     /// A frame in a host's window opens and closes with that window, never by itself.
-    virtual bool open() { return false; }
-    virtual bool close() { return false; }
+    bool open() { return false; }
+    bool close() { return false; }
 
     /// Updates the dirty views, once the window has had its first paint message.
-    virtual void idle();
+    void idle();
     /// Answers the previous state. Nothing is updated while it is true.
-    virtual bool lockUpdate(bool state) { return std::exchange(updateLocked, state); }
-    virtual bool isUpdateLocked() const { return updateLocked; }
+    bool lockUpdate(bool state) { return std::exchange(updateLocked, state); }
+    bool isUpdateLocked() const { return updateLocked; }
     /// Draws a child at once, or the whole frame for any other view.
-    virtual void drawView(CView* view);
-    virtual void invalidateChildrenInRect(const CRect& rect);
+    void drawView(CView* view);
+    void invalidateChildrenInRect(const CRect& rect);
     Ref<CDrawContext> createDrawContext();
     const BlendLibrary& getBlendLibrary() const { return blendLibrary; }
 
-    // Passed on to the editor
-    virtual void doIdleStuff();
-    virtual int32_t knobMode() const { return editor ? editor->knobMode() : 0; }
-    virtual void startParameterEdit(int32_t tag);
-    virtual void finishParameterEdit(int32_t tag);
+    /// Lets the editor, and through it the host, have their idle time during a drag.
+    void doIdleStuff();
 
     /// Resizes the host's windows around the frame too, unless the host does. False for the present size or a closed
     /// window.
-    virtual bool setSize(int32_t width, int32_t height);
+    bool setSize(int32_t width, int32_t height);
 
     /// Adds a view that gets all input; null removes it again, handing the reference back. False when there already is
     /// one, or `view` is in use.
-    virtual bool setModalView(CView* view);
-    virtual CView* getModalView() const { return modalView; }
-    virtual void setFocusView(CView* view);
-    virtual CView* getFocusView() const { return focusView; }
+    bool setModalView(CView* view);
+    CView* getModalView() const { return modalView; }
+    void setFocusView(CView* view);
+    CView* getFocusView() const { return focusView; }
     /// Called for every view that leaves the frame, with all that is inside it.
     void onViewRemoved(CView& view);
 
-    virtual bool setDropEnabled(bool state);
+    bool setDropEnabled(bool state);
 
     void drawRect(CDrawContext& context, const CRect& updateRect) override;
     void update(CDrawContext* context) override;
@@ -77,7 +75,6 @@ private:
     CView* findMouseTarget(CPoint point, int32_t buttons) const override;
     CView* findWheelTarget(CPoint point) const override { return modalView ? modalView : findViewAt(point, false); }
 
-    FrameEditor* editor;
     BlendLibrary blendLibrary;
     CView* modalView = nullptr;
     CView* focusView = nullptr;

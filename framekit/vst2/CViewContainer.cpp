@@ -7,7 +7,9 @@ namespace FrameKit::inline Vst2 {
 
 CViewContainer::CViewContainer(const CRect& size) : CView(size) {}
 
-CViewContainer::~CViewContainer() { CViewContainer::removeAllViews(true); }
+CViewContainer::~CViewContainer() {
+    for (const Ref<CView>& child : children.snapshot()) detach(*child);
+}
 
 bool CViewContainer::addView(CView* view) {
     if (!view || view->parent) return false;
@@ -29,11 +31,15 @@ bool CViewContainer::removeView(CView* view, bool release) {
     Ref<CView> removed = children.remove(view);
     if (!removed) return false;
     if (CFrame* frame = getFrame()) frame->onViewRemoved(*view);
-    view->onDetached(*this);
-    view->parent = nullptr;
+    detach(*view);
     setDirty(true);
     if (!release) removed.detach();
     return true;
+}
+
+void CViewContainer::detach(CView& child) {
+    child.onDetached(*this);
+    child.parent = nullptr;
 }
 
 void CViewContainer::removeAllViews(bool release) {
@@ -107,12 +113,12 @@ void CViewContainer::drawContents(CDrawContext& context, const CRect& area) {
 }
 
 bool CViewContainer::isDirty() const {
-    return CView::isDirty() ||
+    return isItselfDirty() ||
            children.frontmost([](const CView& view) { return !view.getBounds().isEmpty() && view.isDirty(); });
 }
 
 void CViewContainer::update(CDrawContext* context) {
-    if (mode == UpdateMode::kWholeContainer || CView::isDirty()) return CView::update(context);
+    if (mode == UpdateMode::kWholeContainer || isItselfDirty()) return CView::update(context);
     for (const Ref<CView>& child : children.snapshot()) updateChild(*child, context);
 }
 

@@ -63,6 +63,8 @@ public:
 
 protected:
     CPoint toChildren(CPoint point) const { return point - size.topLeft(); }
+    /// Whatever its children are.
+    bool isItselfDirty() const { return CView::isDirty(); }
     /// The children that get a press and the wheel.
     virtual CView* findMouseTarget(CPoint point, int32_t buttons) const;
     virtual CView* findWheelTarget(CPoint point) const { return findViewAt(point, false); }
@@ -71,6 +73,7 @@ protected:
     ChildList<CView> children;
 
 private:
+    void detach(CView& child);
     void drawContents(CDrawContext& context, const CRect& area);
     bool routeDrag(DragStep step, CDrawContext* context, CDragContainer& drag, CPoint point);
 

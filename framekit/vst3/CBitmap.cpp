@@ -72,7 +72,7 @@ void CBitmap::dispose() {
 }
 
 bool CBitmap::loadFromResource(const ResourceDescription& description) {
-    dispose();
+    CBitmap::dispose();
     const auto module = static_cast<HMODULE>(moduleInstance());
     if (const auto* number = std::get_if<uint16_t>(&description)) {
         image = decodeDataResource(module, MAKEINTRESOURCEA(*number));

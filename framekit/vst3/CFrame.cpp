@@ -30,7 +30,6 @@ int32_t modifierKeys() {
 }
 
 void announceFocusChange(CView& view, const char* message) {
-    if (!view.acceptsFocus()) return;
     view.setNeedsRedraw(true);
     for (CView* above = view.getParent(); above; above = above->getParent()) above->receiveNotification(&view, message);
 }
@@ -45,7 +44,7 @@ CFrame::Buffering CFrame::bufferingOfThisSystem() {
 }
 
 CFrame::CFrame(const CRect& size, HWND parent, FrameKitEditorInterface* editor, Buffering buffering)
-    : CViewContainer(size), editor(editor), buffering(buffering) {
+    : CViewContainer(size), EditorLink(editor), buffering(buffering) {
     frame = this;
     window.create({.wideText = true,
                    .classStyle = CS_GLOBALCLASS | CS_DBLCLKS,
@@ -53,7 +52,7 @@ CFrame::CFrame(const CRect& size, HWND parent, FrameKitEditorInterface* editor, 
                    .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                    .extendedStyle = buffering == Buffering::kBySystem ? DWORD{WS_EX_COMPOSITED} : 0},
                   parent, size.width(), size.height());
-    CFrame::setDropEnabled(true);
+    setDropEnabled(true);
 }
 
 CFrame::~CFrame() { shutDown(); }
@@ -89,14 +88,6 @@ void CFrame::runEditorIdle() {
     if (editor) editor->idleHook();
 }
 
-void CFrame::startParameterEdit(int32_t tag) {
-    if (editor) editor->startEdit(tag);
-}
-
-void CFrame::finishParameterEdit(int32_t tag) {
-    if (editor) editor->finishEdit(tag);
-}
-
 bool CFrame::setSize(int32_t width, int32_t height) {
     const CRect newSize = size.withSize(width, height);
     if (!isWindowOpen() || newSize == size) return false;
@@ -122,8 +113,8 @@ void CFrame::setFocusView(CView* view) {
     if (view == focusView || changingFocus) return;
     changingFocus = true;
     const Ref old(std::exchange(focusView, view));
-    if (view) announceFocusChange(*view, kMsgNewFocusView);
-    if (old) {
+    if (view && view->acceptsFocus()) announceFocusChange(*view, kMsgNewFocusView);
+    if (old && old->acceptsFocus()) {
         announceFocusChange(*old, kMsgOldFocusView);
         old->onFocusOut();
     }
@@ -240,6 +231,12 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
         case WM_XBUTTONUP:
             onMouseUp(point, buttonsOfMessage(wParam));
             ReleaseCapture();
+            return 0;
+        case WM_CAPTURECHANGED:
+            // After Alt+Tab or a dialog of the host's the release goes elsewhere, and the drag would never end.
+            if (mouseDownChild && reinterpret_cast<HWND>(lParam) != nativeWindow()) {
+                onMouseUp(toWindow(pointerOnScreen()), getCurrentMouseButtons());
+            }
             return 0;
         case WM_MOUSEWHEEL: {
             const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;

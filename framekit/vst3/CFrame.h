@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framekit/common/EditorLink.h"
 #include "framekit/common/KeyRouting.h"
 #include "framekit/common/win32/WindowedFrame.h"
 #include "framekit/vst3/CViewContainer.h"
@@ -31,7 +32,7 @@ struct NativeFieldColours {
 ///
 /// The editor can be closed from inside any of those calls. So its owner calls `shutDown` and drops its reference
 /// instead of deleting the frame, and whoever calls an input entry holds a reference meanwhile.
-class CFrame : public CViewContainer, public WindowedFrame {
+class CFrame final : public CViewContainer, public WindowedFrame, public EditorLink<FrameKitEditorInterface> {
 public:
     /// Who keeps painting from flickering. Windows does from version 6 on.
     enum class Buffering { kBySystem, kBackBuffer };
@@ -45,32 +46,28 @@ public:
     void shutDown();
 
     /// Invalidates the views that are marked for redraw.
-    virtual void idleUpdate();
-    virtual void invalidateChildrenInRect(const CRect& rect);
-
-    // Passed on to the editor
-    virtual void runEditorIdle();
-    virtual int32_t knobMode() const { return editor ? editor->knobMode() : 0; }
-    virtual void startParameterEdit(int32_t tag);
-    virtual void finishParameterEdit(int32_t tag);
+    void idleUpdate();
+    void invalidateChildrenInRect(const CRect& rect);
+    /// Calls the editor's idle hook.
+    void runEditorIdle();
 
     /// Also resizes the host's windows around the frame. False for the present size or a closed window.
-    virtual bool setSize(int32_t width, int32_t height);
+    bool setSize(int32_t width, int32_t height);
 
     /// Adds a view that gets all input; null removes it again, handing the reference back. False when there already is
     /// one, or `view` is in use.
-    virtual bool setModalView(CView* view);
-    virtual CView* getModalView() const { return modalView; }
-    virtual void setFocusView(CView* view);
-    virtual CView* getFocusView() const { return focusView; }
+    bool setModalView(CView* view);
+    CView* getModalView() const { return modalView; }
+    void setFocusView(CView* view);
+    CView* getFocusView() const { return focusView; }
     /// Called by every view that leaves the frame, however deep.
-    virtual void onViewRemoved(CView* view);
+    void onViewRemoved(CView* view);
 
-    virtual int32_t getCurrentMouseButtons() const;
-    virtual MouseObserver* getMouseObserver() const { return mouseObserver; }
-    virtual void setMouseObserver(MouseObserver* observer) { mouseObserver = observer; }
+    int32_t getCurrentMouseButtons() const;
+    MouseObserver* getMouseObserver() const { return mouseObserver; }
+    void setMouseObserver(MouseObserver* observer) { mouseObserver = observer; }
 
-    virtual bool setDropEnabled(bool state);
+    bool setDropEnabled(bool state);
 
     void invalidateRect(const CRect& rect) override;
     MouseResult onMouseDown(CPoint point, int32_t buttons) override;
@@ -93,7 +90,6 @@ private:
     void setHoveredView(CView* view, CPoint point, int32_t buttons);
 
     GDIPlusGlobals::Hold gdiPlus;
-    FrameKitEditorInterface* editor;
     Buffering buffering;
     Ref<COffscreenContext> backBuffer;
     MouseObserver* mouseObserver = nullptr;

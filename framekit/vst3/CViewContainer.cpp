@@ -29,7 +29,7 @@ void layOutAlong(const Axis& axis, int32_t growth, const std::vector<Ref<CView>>
     for (const Ref<CView>& view : views) {
         const int32_t flags = view->getResizeFlags();
         CRect shift;
-        if (shares(view)) {
+        if (rank < sharers && shares(view)) {
             shift.*axis.start = growth * rank / sharers;
             shift.*axis.end = growth * ++rank / sharers;
         } else if (flags & axis.followEnd) {

@@ -17,7 +17,7 @@ public:
     CViewContainer(const CViewContainer& other);
     ~CViewContainer() override;
 
-    /// All three refuse null and a view that is in use, and then leave the reference with the caller.
+    /// All three refuse null, a child and an attached view, and then leave the reference with the caller.
     virtual bool addView(CView* view) { return addViewBefore(view, nullptr); }
     virtual bool addViewBefore(CView* view, CView* before);
     virtual bool addViewWithArea(CView* view, const CRect& area, bool acceptsMouse);

@@ -28,7 +28,7 @@ bool JBroadcaster::hasListener(const JListener* listener) const {
 template <typename Deliver>
 void JBroadcaster::broadcast(Deliver deliver) {
     if (!isEnabled()) return;
-    // By index, because an editor may be deleted, and so leave the list, while it is being told.
+    // NOLINTNEXTLINE(modernize-loop-convert): an editor may be deleted, and so leave the list, while it is told.
     for (size_t index = 0; index < listeners.size(); ++index) {
         if (listeners[index]->isEnabled()) deliver(*listeners[index]);
     }

@@ -235,9 +235,10 @@ int32_t JEffect::processBlock(JAudioBlock* block) {
 
 void JEffect::processReplacing(float** inputs, float** outputs, int32_t frames) {
     beginBlock();
-    if (pluginCore) {
-        bypass ? pluginCore->processBypassed(inputs, outputs, frames)
-               : pluginCore->processReplacing(inputs, outputs, frames);
+    if (pluginCore && bypass) {
+        pluginCore->processBypassed(inputs, outputs, frames);
+    } else if (pluginCore) {
+        pluginCore->processReplacing(inputs, outputs, frames);
     }
     endBlock(frames);
 }

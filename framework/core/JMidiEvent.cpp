@@ -3,23 +3,19 @@
 namespace {
 
 constexpr uint8_t kMessageKindMask = 0xF0;
-constexpr uint8_t kNoteOff = 0x80;
-constexpr uint8_t kNoteOn = 0x90;
-constexpr uint8_t kControlChange = 0xB0;
-constexpr uint8_t kPitchBend = 0xE0;
 constexpr uint8_t kAllNotesOffController = 123;
 
 }  // namespace
 
 void JMidiEvent::decodeMessage(uint8_t status, uint8_t data1, uint8_t data2, int32_t sampleOffset) {
     switch (status & kMessageKindMask) {
-        case kNoteOff: notes.noteOff(status, data1, data2, sampleOffset); break;
-        case kNoteOn: notes.noteOn(status, data1, data2, sampleOffset); break;
-        case kControlChange:
+        case JMidiStatus::kNoteOff: notes.noteOff(status, data1, data2, sampleOffset); break;
+        case JMidiStatus::kNoteOn: notes.noteOn(status, data1, data2, sampleOffset); break;
+        case JMidiStatus::kControlChange:
             controllers.controlChange(status, data1, data2, sampleOffset);
             if (data1 == kAllNotesOffController) notes.allNotesOff(status, data1, data2, sampleOffset);
             break;
-        case kPitchBend: bend.pitchBend(status, data1, data2, sampleOffset); break;
+        case JMidiStatus::kPitchBend: bend.pitchBend(status, data1, data2, sampleOffset); break;
         default: break;
     }
 }

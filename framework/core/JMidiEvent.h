@@ -4,6 +4,14 @@
 
 #include "framework/core/MidiInfos.h"
 
+/// Status bytes, on the first channel.
+struct JMidiStatus {
+    static constexpr uint8_t kNoteOff = 0x80;
+    static constexpr uint8_t kNoteOn = 0x90;
+    static constexpr uint8_t kControlChange = 0xB0;
+    static constexpr uint8_t kPitchBend = 0xE0;
+};
+
 /// Notes, controllers and pitch bend at every sample of the current block, for a core to ask. [audio]
 ///
 /// The effect decodes a block's messages into it and then brackets the block. All MIDI channels share one state.

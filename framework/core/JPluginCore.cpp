@@ -11,11 +11,15 @@ void JPluginCore::setChannelCounts(int32_t inputs, int32_t outputs) {
 }
 
 void JPluginCore::setBypass(bool bypass) {
-    if (ownerEffect && ownerEffect->suspendsByBypass()) bypass ? suspend() : resume();
+    if (ownerEffect && ownerEffect->suspendsByBypass()) JPluginCore::setActive(!bypass);
 }
 
 int32_t JPluginCore::setActive(bool active) {
-    active ? resume() : suspend();
+    if (active) {
+        resume();
+    } else {
+        suspend();
+    }
     return kDone;
 }
 

@@ -12,7 +12,10 @@ public:
     constexpr JShared(T initial = {}) : value(initial) {}
     JShared(const JShared& other) : value(other.get()) {}
 
-    JShared& operator=(const JShared& other) { return *this = other.get(); }
+    JShared& operator=(const JShared& other) {
+        value.store(other.get());
+        return *this;
+    }
     JShared& operator=(T newValue) {
         value.store(newValue);
         return *this;

@@ -58,6 +58,10 @@ MouseResult JVst3ControlWrapper::onMouseDown(CPoint point, int32_t buttons) {
 }
 
 MouseResult JVst3ControlWrapper::onMouseMoved(CPoint point, int32_t buttons) {
+    // The editor misses a release that comes while the host runs a dialog inside an edit.
+    constexpr int32_t kAnyButton = kLeftButton | kMiddleButton | kRightButton | kFourthButton | kFifthButton;
+    if (!(buttons & kAnyButton) && isAttached() && editor.getTrackingPane()) return onMouseUp(point, buttons);
+
     forward([&](JEvent& event) { return editor.mouseDrag(mouseInput(event, point, buttons)); });
     return MouseResult::kHandled;
 }

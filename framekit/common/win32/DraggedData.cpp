@@ -37,8 +37,7 @@ private:
 
 }  // namespace
 
-DraggedData::DraggedData(IDataObject* source, CLIPFORMAT textFormat) : source(source) {
-    if (source) source->AddRef();
+DraggedData::DraggedData(IDataObject* source, CLIPFORMAT textFormat) : source(shareComObject(source)) {
     text = Medium(source, textFormat).exists();
     itemCount = text ? 1 : static_cast<int32_t>(Medium(source, CF_HDROP).queryFile(kCountFiles));
 }

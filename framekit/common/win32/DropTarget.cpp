@@ -23,14 +23,16 @@ ULONG DropTarget::Release() {
 }
 
 HRESULT DropTarget::DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) {
+    const auto keepAlive = shareComObject(this);
     finishDrag();
     if (data && connected) {
+        // Asking another program for its data runs the message loop, in which the host may close the frame.
         beginDrag(*data);
         dragging = true;
-        advance(DragStep::kEnter, effect);
-    } else if (effect) {
-        *effect = DROPEFFECT_NONE;
+        if (!connected) finishDrag();
     }
+    if (!dragging && effect) *effect = DROPEFFECT_NONE;
+    advance(DragStep::kEnter, effect);
     return S_OK;
 }
 
@@ -58,8 +60,7 @@ void DropTarget::disconnect() {
 bool DropTarget::advance(DragStep step, DWORD* effect) {
     if (!dragging) return false;
     // A view may close the frame, which lets go of this target.
-    AddRef();
-    const ComRef<DropTarget> keepAlive(this);
+    const auto keepAlive = shareComObject(this);
     const bool taken = tellFrame(step);
     if (effect) *effect = chooseEffect(*effect);
     if (step == DragStep::kLeave || step == DragStep::kDrop) finishDrag();

@@ -101,8 +101,7 @@ HWND FrameWindow::letGoOfWindow() {
 }
 
 void FrameWindow::registerDropTarget(DropTarget* newTarget) {
-    newTarget->AddRef();
-    target.reset(newTarget);
+    target = shareComObject(newTarget);
     if (FAILED(RegisterDragDrop(window, newTarget))) target.reset();
 }
 

@@ -25,6 +25,13 @@ struct ComReleaser {
 template <typename Interface>
 using ComRef = std::unique_ptr<Interface, ComReleaser>;
 
+/// Takes a reference of its own to `object`, which may be null.
+template <typename Interface>
+ComRef<Interface> shareComObject(Interface* object) {
+    if (object) object->AddRef();
+    return ComRef<Interface>(object);
+}
+
 struct WindowDcReleaser {
     HWND window = nullptr;
     void operator()(HDC device) const { ReleaseDC(window, device); }

@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t kLargestMarginForPosition = 60;
 constexpr int32_t kLargestMarginForResize = 80;
 
-bool hasStyle(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) != 0; }
+bool hasStyle(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) == style; }
 
 /// For a top-level window `GetParent` would answer its owner, which does not wrap it.
 HWND parentOf(HWND window) { return window && hasStyle(window, WS_CHILD) ? GetParent(window) : nullptr; }

@@ -42,6 +42,7 @@ TYPED_TEST(AnyFrame, GivesAllInputToTheModalView) {
 
     this->send(WM_LBUTTONDOWN, 20, 20);
     this->turnWheel(20, 20, WHEEL_DELTA);
+    this->left->makeFocusable();
     this->frame->setFocusView(this->left);
     modal->keyAnswer = kKeyHandled;
     EXPECT_EQ(this->frame->onKeyDown({'a'}), kKeyHandled);
@@ -231,6 +232,7 @@ TYPED_TEST(AnyFrame, MayBeClosedFromInsideAnyCallOnAView) {
     for (const auto& input : inputs) {
         const FencedHeap fence;
         this->open();
+        this->inner->makeFocusable();
         this->log.onLine = [&] { this->close(); };
         input();
         EXPECT_FALSE(this->frame);
@@ -238,6 +240,29 @@ TYPED_TEST(AnyFrame, MayBeClosedFromInsideAnyCallOnAView) {
         EXPECT_EQ(this->host.child(), nullptr);
         EXPECT_FALSE(isFrameClassRegistered(moduleInstance()));
     }
+}
+
+TYPED_TEST(AnyFrame, MayBeClosedWhileItAsksTheSourceOfADrag) {
+    this->close();
+    const FencedHeap fence;
+    this->open();
+    DataObject data;
+    data.withText(L"x").whileFetching = [&] { this->close(); };
+    DWORD effect = kAnyEffect;
+    this->frame->getDropTarget()->DragEnter(&data, 0, {}, &effect);
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_NONE});
+}
+
+TYPED_TEST(AnyFrame, IsDeletedOnceThoughItsWindowGetsAMessageMeanwhile) {
+    this->close();
+    const FencedHeap fence;
+    this->open();
+    this->left->makeFocusable();
+    this->frame->setFocusView(this->left);
+    this->log.onLine = [&] { this->send(WM_NULL, 0, 0); };
+    this->frame.reset();
+    EXPECT_EQ(this->log.take(), Lines{"left blur"});
+    EXPECT_EQ(this->host.child(), nullptr);
 }
 
 TEST(OleSession, TakesNothingFromAnotherThreadThatEndsIt) {

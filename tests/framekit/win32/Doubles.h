@@ -195,6 +195,7 @@ public:
 
     /// Each medium names this object as its releaser, so one that is not released shows in the count.
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* request, STGMEDIUM* medium) override {
+        if (whileFetching) whileFetching();
         const auto found = formats.find(request->cfFormat);
         if (found == formats.end() || request->tymed != TYMED_HGLOBAL) return DV_E_FORMATETC;
         const HGLOBAL memory = handedOut.emplace_back(GlobalAlloc(GMEM_FIXED, found->second.size()));
@@ -219,6 +220,9 @@ public:
     HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+
+    /// A call to another program runs the message loop until the answer comes.
+    std::function<void()> whileFetching;
 
 private:
     ULONG references = 0;

@@ -33,6 +33,23 @@ TEST_F(Vst3Frame, AViewThatTakesAPressGetsTheWholeDrag) {
     EXPECT_EQ(log.take(), Lines{"left press 20,20"});
 }
 
+TEST_F(Vst3Frame, ADragEndsWhenAnotherWindowTakesTheMouse) {
+    TestWindow::pointAt(25, 25);
+    send(WM_LBUTTONDOWN, 20, 20, MK_LBUTTON);
+    send(WM_RBUTTONDOWN, 20, 20, MK_LBUTTON | MK_RBUTTON);
+    EXPECT_EQ(log.take(), (Lines{"left press 20,20", "left press 20,20"}));
+    SetCapture(host.handle());
+    ReleaseCapture();
+    turnWheel(20, 20, WHEEL_DELTA);
+    EXPECT_EQ(log.take(), (Lines{"left release 25,25", "left wheel 20,20"}));
+}
+
+TEST_F(Vst3Frame, OnlyAViewThatAcceptsTheFocusHearsOfItsLoss) {
+    inner->makeFocusable();
+    for (View* view : {left, inner, left}) frame->setFocusView(view);
+    EXPECT_EQ(log.take(), Lines{"inner blur"});
+}
+
 TEST_F(Vst3Frame, TellsViewsWhenThePointerComesAndGoes) {
     send(WM_MOUSEMOVE, 20, 20);
     send(WM_MOUSEMOVE, 110, 30);

@@ -265,6 +265,20 @@ TEST(Vst3View, LeavesNothingWhenTheHostDropsItWhileResizingForIt) {
     EXPECT_EQ(fence.liveBlocks(), 0);
 }
 
+TEST(Vst3View, ADragEndsThoughTheHostTakesTheMouseInsideAnEdit) {
+    Vst3Rig rig(kCompressor);
+    show(rig);
+    rig.onCall = [&](const std::string& call) {
+        if (call.starts_with("set")) SetCapture(rig.window.handle());
+    };
+    rig.drag(kThresholdKnob, {moveTo(100, 126)});
+    rig.onCall = nullptr;
+    ReleaseCapture();
+    SendMessageW(rig.window.child(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 146));
+    EXPECT_EQ(rig.takeCalls(), kWholeGesture);
+    EXPECT_TRUE(isCursorShown());
+}
+
 TEST(Vst3View, RenumbersButtonsAndModifiers) {
     Vst3Rig rig(kSpy);
     show(rig);
