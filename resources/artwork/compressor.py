@@ -6,8 +6,9 @@ import lettering
 import meters
 import palette
 import readouts
+import scales
 import switches
-from knobs import Knob, Scale
+from knobs import Knob
 from lettering import signed
 from paint import WHITE, Box, downward, faded, fill_box, render
 
@@ -19,25 +20,14 @@ BLUE_KNOB = Knob(46, 19, palette.BLUE)
 SILVER_KNOB = Knob(44, 18, palette.SILVER, metal=True)
 RED_KNOB = Knob(46, 19, palette.RED)
 
-# The laws bend at these positions, so each carries a number; the ticks halve the straight stretches between them.
-BENDS = (0, 0.2, 0.35, 0.5, 0.65, 0.8, 1)
-HALFWAY = tuple((low + high) / 2 for low, high in zip(BENDS, BENDS[1:]))
-
-THRESHOLD = Scale({(level + 50) / 50: signed(level) for level in range(-50, 1, 10)}, (0.1, 0.3, 0.5, 0.7, 0.9))
-RATIO = Scale(dict(zip(BENDS, ("1.1", "1.5", "2", "2.5", "3", "8", "LIMIT"))), HALFWAY)
-ATTACK = Scale({0: "20", 0.175: "30", 0.35: "40", 0.5: "45", 0.65: "50", 0.79: "60", 1: "75"},
-               (0.0875, 0.2625, 0.425, 0.575, 0.72, 0.86, 0.93))
-RELEASE = Scale({0: "100", 0.175: "175", 0.35: "250", 0.5: "375", 0.65: "500", 0.8: "800", 1: "2500"},
-                (0.0875, 0.2625, 0.425, 0.575, 0.725, 0.9))
-GAIN = Scale(dict(zip(BENDS, map(signed, (-6, -3, 0, 4, 8, 14, 20)))), HALFWAY)
-
+SCALES = scales.read("compressor")
 KNOB_Y = 106
 KNOBS = (
-    ("THRESHOLD", "dB", 100, BLUE_KNOB, THRESHOLD),
-    ("RATIO", "", 181, SILVER_KNOB, RATIO),
-    ("ATTACK", "ms", 265, SILVER_KNOB, ATTACK),
-    ("RELEASE", "ms", 349, SILVER_KNOB, RELEASE),
-    ("GAIN", "dB", 433, RED_KNOB, GAIN),
+    ("THRESHOLD", "dB", 100, BLUE_KNOB, "Thresh"),
+    ("RATIO", "", 181, SILVER_KNOB, "Ratio"),
+    ("ATTACK", "ms", 265, SILVER_KNOB, "Attack"),
+    ("RELEASE", "ms", 349, SILVER_KNOB, "Release"),
+    ("GAIN", "dB", 433, RED_KNOB, "Gain"),
 )
 
 INPUT_WIDTH, REDUCTION_WIDTH = 137, 138
@@ -66,7 +56,7 @@ def _draw_bridge(context, stereo):
         for channel, baseline in (("L", 43), ("R", 55)):
             lettering.write(context, channel, 130, baseline, lettering.SCALE, palette.QUIET_INK)
 
-    faceplate.name(context, "GAIN REDUCTION", 320 + REDUCTION_WIDTH / 2, names, "dB")
+    faceplate.name(context, "REDUCTION", 320 + REDUCTION_WIDTH / 2, names, "dB")
     meters.print_scale(context, 320, REDUCTION_WIDTH, 58, map(str, METER_STEPS))
 
 
@@ -75,8 +65,8 @@ def _background(stereo):
         faceplate.chassis(context, PANEL, "7281", "Compressor")
         _draw_bridge(context, stereo)
         faceplate.plate(context, PLATE.corners, PLATE)
-        for name, unit, x, knob, scale in KNOBS:
-            knobs.print_scale(context, knob, (x, KNOB_Y), scale)
+        for name, unit, x, knob, parameter in KNOBS:
+            knobs.print_scale(context, knob, (x, KNOB_Y), SCALES[parameter])
             faceplate.name(context, name, x, 154, unit)
 
     return render(PANEL.width, PANEL.height, draw)

@@ -11,6 +11,7 @@ from pathlib import Path
 
 import compressor
 import equaliser
+import png
 
 RESOURCES = Path(__file__).resolve().parent.parent
 
@@ -21,7 +22,7 @@ def main():
         sys.exit("The lettering needs the package fonts-roboto-unhinted.")
     for product in (compressor, equaliser):
         for name, image in product.images().items():
-            image.write_to_png(RESOURCES / product.__name__ / name)
+            (RESOURCES / product.__name__ / name).write_bytes(png.encode(image))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,9 @@ import knobs
 import lettering
 import palette
 import readouts
+import scales
 import switches
-from knobs import Knob, Scale
+from knobs import Knob
 from lettering import signed
 from paint import BLACK, Box, fill_box, film_strip, lighter, radial, render, rgb
 
@@ -24,33 +25,26 @@ RED_KNOB = Knob(42, 17, palette.RED)
 SILVER_KNOB = Knob(42, 17, palette.SILVER, metal=True)
 COOL_SILVER_KNOB = Knob(42, 17, palette.COOL_SILVER, metal=True)
 
-GAIN = Scale({(level + 12) / 24: signed(level) for level in range(-12, 13, 6)},
-             tuple((level + 12) / 24 for level in range(-12, 13, 2) if level % 6))
+SCALES = scales.read("equaliser")
 
-
-def _ends_and_middle(*numbers):
-    return Scale(dict(zip((0, 0.5, 1), numbers)), (0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9))
-
-
-Q = _ends_and_middle("0.7", "2", "5")
-
-# The names stand where the read-outs pop up, so that a read-out replaces its name instead of cutting into it.
-UPPER_NAMES, LOWER_NAMES = 308, 385
+# A read-out pops up under each knob and must not cut into its name. A small knob's name ends just above that box; a
+# large knob's has no room there, and stands where the box replaces it. Baselines, from the knob's centre:
+OVER_UPPER_BOX, OVER_LOWER_BOX, IN_UPPER_BOX, IN_LOWER_BOX = 32, 33, 43, 42
 KNOBS = (
-    ("TRIM", (80, 341), RED_KNOB, GAIN),
-    ("FREQ", (114, 268), BLUE_KNOB, _ends_and_middle("30", "150", "300")),
-    ("GAIN", (151, 341), SILVER_KNOB, GAIN),
-    ("Q", (188, 268), BLUE_KNOB, Q),
-    ("FREQ", (262, 268), BLUE_KNOB, _ends_and_middle("50", "175", "400")),
-    ("GAIN", (225, 341), SILVER_KNOB, GAIN),
-    ("GAIN", (339, 265), SILVER_KNOB, GAIN),
-    ("Q", (302, 341), BLUE_KNOB, Q),
-    ("FREQ", (376, 341), BLUE_KNOB, _ends_and_middle("330", "850", "2.5k")),
-    ("Q", (415, 268), BLUE_KNOB, Q),
-    ("FREQ", (490, 268), BLUE_KNOB, _ends_and_middle("1.8k", "6k", "16k")),
-    ("GAIN", (453, 341), COOL_SILVER_KNOB, GAIN),
-    ("FREQ", (564, 268), BLUE_KNOB, _ends_and_middle("2.5k", "4k", "25k")),
-    ("GAIN", (531, 341), COOL_SILVER_KNOB, GAIN),
+    ("TRIM", (80, 341), IN_LOWER_BOX, RED_KNOB, "Trim"),
+    ("FREQ", (114, 268), OVER_UPPER_BOX, BLUE_KNOB, "LF:Freq"),
+    ("GAIN", (151, 341), IN_LOWER_BOX, SILVER_KNOB, "LF:Gain"),
+    ("Q", (188, 268), OVER_UPPER_BOX, BLUE_KNOB, "LMF:Q"),
+    ("FREQ", (262, 268), OVER_UPPER_BOX, BLUE_KNOB, "LMF:Freq"),
+    ("GAIN", (225, 341), IN_LOWER_BOX, SILVER_KNOB, "LMF:Gain"),
+    ("GAIN", (339, 265), IN_UPPER_BOX, SILVER_KNOB, "MF:Gain"),
+    ("Q", (302, 341), OVER_LOWER_BOX, BLUE_KNOB, "MF:Q"),
+    ("FREQ", (376, 341), OVER_LOWER_BOX, BLUE_KNOB, "MF:Freq"),
+    ("Q", (415, 268), OVER_UPPER_BOX, BLUE_KNOB, "HMF:Q"),
+    ("FREQ", (490, 268), OVER_UPPER_BOX, BLUE_KNOB, "HMF:Freq"),
+    ("GAIN", (453, 341), IN_LOWER_BOX, COOL_SILVER_KNOB, "HMF:Gain"),
+    ("FREQ", (564, 268), OVER_UPPER_BOX, BLUE_KNOB, "HF:Freq"),
+    ("GAIN", (531, 341), IN_LOWER_BOX, COOL_SILVER_KNOB, "HF:Gain"),
 )
 
 # With the middle of the switch's top edge.
@@ -83,9 +77,9 @@ def _draw_background(context):
         faceplate.plate(context, _seam(*right, -1) + _seam(*left, 1)[::-1], UNIT, colour)
         if heading:
             lettering.write(context, heading, left[0] + 6, 243, lettering.HEADING, colour, lettering.LEFT)
-    for name, centre, knob, scale in KNOBS:
-        knobs.print_scale(context, knob, centre, scale)
-        faceplate.name(context, name, centre[0], UPPER_NAMES if centre[1] < BEND_TOP else LOWER_NAMES)
+    for name, (x, y), drop, knob, parameter in KNOBS:
+        knobs.print_scale(context, knob, (x, y), SCALES[parameter])
+        faceplate.name(context, name, x, y + drop)
     for name, x, top in SWITCH_NAMES:
         faceplate.name(context, name, x, top)
 

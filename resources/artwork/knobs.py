@@ -13,6 +13,9 @@ from paint import (BLACK, WHITE, circle, clipped, darker, faded, fill_circle, fi
 FRAMES = 101
 FIRST_ANGLE, LAST_ANGLE = 30, 330
 
+HALF_NUMBER_HEIGHT = lettering.SCALE.cap_height / 2
+END_GAP = 10
+
 BODY_DARK = rgb(0x08090B)
 BODY_LIGHT = rgb(0x5A6068)
 
@@ -22,11 +25,6 @@ class Knob(NamedTuple):
     radius: float
     colour: tuple
     metal: bool = False
-
-
-class Scale(NamedTuple):
-    numbers: dict  # Position 0..1 -> text. Each stands at a long tick.
-    ticks: tuple = ()  # Positions of the short ticks.
 
 
 def angle_at(position):
@@ -121,18 +119,23 @@ def strip(knob):
     return film_strip(knob.size, knob.size, positions, lambda context, position: _draw_frame(context, knob, position))
 
 
-def _number_distance(context, text, radius, degrees):
-    """How far out on its tick's ray a number must be centred to keep its box clear of `radius`."""
-    half_width, half_height = lettering.width_of(context, text, lettering.SCALE) / 2, lettering.SCALE.cap_height / 2
+def _place_on_ray(half_width, radius, degrees):
+    """From the knob's centre, the middle of a number that stands on its tick's ray, just clear of `radius`."""
 
-    def clearance(distance):
-        x, y = on_dial((0, 0), distance, degrees)
-        return math.hypot(max(abs(x) - half_width, 0), max(abs(y) - half_height, 0))
+    def clearance(x, y):
+        return math.hypot(max(abs(x) - half_width, 0), max(abs(y) - HALF_NUMBER_HEIGHT, 0))
 
     distance = radius
-    while clearance(distance) < radius:
+    while clearance(*on_dial((0, 0), distance, degrees)) < radius:
         distance += 0.1
-    return distance
+    return on_dial((0, 0), distance, degrees)
+
+
+def _place_under_end(half_width, radius, degrees):
+    """The same for an end of the scale. No arc is in its way, so both ends share a line and only keep apart."""
+    y = on_dial((0, 0), radius, degrees)[1] + HALF_NUMBER_HEIGHT
+    x = -y * math.tan(math.radians(degrees))
+    return math.copysign(max(abs(x), half_width + END_GAP / 2), x), y
 
 
 def print_scale(context, knob, centre, scale):
@@ -141,7 +144,7 @@ def print_scale(context, knob, centre, scale):
     round_shadow(context, shadow_centre, knob.radius, knob.radius * 0.42, 0.5)
 
     # The ticks hang from an arc: one that stood free beside its number would read as a minus sign.
-    arc = knob.radius * 1.06 + 3.2
+    arc = knob.radius * 1.18 + 1.1
     context.arc(*centre, arc, math.radians(FIRST_ANGLE + 90), math.radians(LAST_ANGLE + 90))
     stroke(context, faded(palette.QUIET_INK, 0.7), 0.9)
     for positions, length, ink, width in ((scale.ticks, 1.8, palette.QUIET_INK, 0.9),
@@ -149,9 +152,11 @@ def print_scale(context, knob, centre, scale):
         for degrees in map(angle_at, positions):
             line(context, on_dial(centre, arc - length, degrees), on_dial(centre, arc + 0.45, degrees), ink, width)
 
-    distances = {position: _number_distance(context, text, arc + 2.6, angle_at(position))
-                 for position, text in scale.numbers.items()}
-    distances[0] = distances[1] = max(distances[0], distances[1])  # The two ends share a line.
     for position, text in scale.numbers.items():
-        x, y = on_dial(centre, distances[position], angle_at(position))
-        lettering.write(context, text, x, y + lettering.SCALE.cap_height / 2, lettering.SCALE, palette.SCALE_INK)
+        half_width = lettering.width_of(context, text, lettering.SCALE) / 2
+        if position in (0, 1):
+            x, y = _place_under_end(half_width, arc + knob.radius * 0.2, angle_at(position))
+        else:
+            x, y = _place_on_ray(half_width, arc + 2.4, angle_at(position))
+        lettering.write(context, text, centre[0] + x, centre[1] + y + HALF_NUMBER_HEIGHT, lettering.SCALE,
+                        palette.SCALE_INK)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,52 @@ protected:
 };
 
 JPoint spotOf(const auto& row) { return centreOf(row.strip.placedAt(row.at)); }
+
+struct PrintedNumber {
+    std::string text;
+    float position = 0.0f;
+};
+
+/// What the artwork prints around each knob, by the name of its parameter.
+std::map<std::string, std::vector<PrintedNumber>> readScales(Product product) {
+    std::ifstream file(product == Product::kCompressor ? QM_RESOURCES "/artwork/compressor.scales"
+                                                       : QM_RESOURCES "/artwork/equaliser.scales");
+    std::map<std::string, std::vector<PrintedNumber>> scales;
+    std::string names;
+    for (std::string word; file >> word;) {
+        const size_t at = word.find('@');
+        if (word == "#") {
+            std::getline(file, word);
+        } else if (at == std::string::npos) {
+            names = word;
+        } else if (at > 0) {
+            std::istringstream list(names);
+            for (std::string name; std::getline(list, name, ',');)
+                scales[name].push_back({word.substr(0, at), std::stof(word.substr(at + 1))});
+        }
+    }
+    return scales;
+}
+
+TEST_P(Panel, EveryPrintedNumberStandsWhereItsParameterHasThatValue) {
+    auto scales = readScales(GetParam());
+    const JParameterStorageBase& storage = *rig.effect->getParameterStorage();
+    for (const KnobRow& knob : layout.knobs) {
+        const char* name = GetParam() == Product::kCompressor ? compressor::kParameters[knob.parameter].name
+                                                              : equaliser::kParameters[knob.parameter].name;
+        SCOPED_TRACE(name);
+        EXPECT_GE(countOf(scales[name]), 3);
+        for (const auto& [text, position] : scales[name]) {
+            rig.effect->setParameter(knob.parameter, position);
+            if (text == "LIMIT") {
+                EXPECT_TRUE(displayText(knob.parameter).starts_with(text));
+                continue;
+            }
+            const float printed = std::stof(text) * (text.ends_with('k') ? 1000.0f : 1.0f);
+            EXPECT_NEAR(storage.getPlainValue(knob.parameter), printed, 1e-4f + std::abs(printed) * 1e-3f);
+        }
+    }
+}
 
 TEST_P(Panel, EveryImageHasTheSizeThatIsAskedForAndIsEmbedded) {
     std::vector<PanelImage> images{kReadoutFont};
