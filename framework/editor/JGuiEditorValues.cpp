@@ -76,6 +76,8 @@ void JGuiEditor::onParameterResync(int32_t index) {
 
 void JGuiEditor::setParameterStorage(JParameterStorageBase* newStorage) {
     storage = newStorage;
+    // The controls are about to read its values, so what they were last sent says nothing any more.
+    shownValues.clear();
     for (JControl* control : controls) control->setParameterStorage(storage);
 }
 

@@ -339,6 +339,16 @@ TEST_F(GuiEditor, AStorageThatIsTakenAwayIsLetGoAtOnce) {
     EXPECT_TRUE(editor->mouseWheel(user.wheel(-1)));
 }
 
+TEST_F(GuiEditor, FollowsANewStorageThatIsGivenTheOldValuesBeforeTheNextTick) {
+    JParameterStorageBase replacement;
+    replacement.allocate(1, 3);
+    editor->handleMessage(JEffectNotification::kStorageAttached, &replacement);
+    replacement.setValue(1, kInitialValues[1]);
+    tick();
+    EXPECT_EQ(dial->getValue(), kInitialValues[1]);
+    editor->close();
+}
+
 TEST_F(GuiEditor, EndsOnTheLastOfWhatAnotherThreadSent) {
     constexpr int32_t kLast = 2000;
     std::atomic<bool> done = false;
