@@ -57,8 +57,10 @@ struct JGuiEditor::Retired {
 JGuiEditor::JGuiEditor(JEditorWrapper* wrapper) : host(wrapper) {}
 
 JGuiEditor::~JGuiEditor() {
-    JGuiEditor::close();
-    discardPanel();  // What an opening that failed half way has left.
+    // Not `close`, whose hooks have gone with the subclass, and which would leave what a failed opening has built.
+    opened = false;
+    router->endModal(false);
+    discardPanel();
 }
 
 void JGuiEditor::open(JPoint origin) {

@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "framework/dsp/Numbers.h"
+
 namespace {
 
 constexpr uint32_t kFull = 255;
@@ -89,8 +91,7 @@ void JPixels::drawLine(JPoint from, JPoint to, JPixel colour, const JRect& clip)
     const int32_t last = std::min(end.x, turned(visible.bottomRight()).x - 1);
     for (int32_t along = std::max(start.x, turned(visible.topLeft()).x); along <= last; ++along) {
         const double across = start.y + slope * (static_cast<double>(along) - start.x);
-        if (across < -0.5) continue;
-        const JPoint point = turned({along, static_cast<int32_t>(across + 0.5)});
+        const JPoint point = turned({along, roundToInt(across)});
         if (visible.contains(point)) layOver(*addressOf(point), colour);
     }
 }

@@ -33,6 +33,7 @@ struct SwitchRow {
     JPoint at;
 };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields are in the order in which a row reads
 struct KnobRow {
     int32_t parameter = 0;
     PanelImage strip;

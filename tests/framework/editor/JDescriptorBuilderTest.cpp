@@ -36,9 +36,9 @@ struct DescriptorBench : EditorBench<TableEditor<Base>> {
         this->storage.initialize(product.parameters, product.programs);
     }
 
-    void open(std::vector<Record> table) {
+    void open(const std::vector<Record>& table) {
         this->editor->close();
-        this->editor->table = std::move(table);
+        this->editor->table = table;
         this->editor->open({});
     }
     /// The editor's control number `index`, which must be a `Control`.
@@ -77,16 +77,24 @@ TEST_F(DescriptorBuilder, MakesEachTypeWithItsImages) {
     const Images main{"main"};
     const Images both{"back", "main"};
     const std::pair<std::type_index, Images> byType[] = {
-        {typeid(JBitmapPicture), main},   {typeid(JBitmapPicture), main},    {typeid(JAnimPicture), both},
-        {typeid(JClickButton), {}},       {typeid(JAnimClickButton), both},  {typeid(JAnimOnOffButton), both},
-        {typeid(JAnimDial), both},        {typeid(JAnimRotarySwitch), both}, {typeid(JKnobSlider), both},
-        {typeid(JAnimSlider), both},      {typeid(JAnimSlideSwitch), both},  {typeid(JAnimToggleSwitch), both},
-        {typeid(JMultiButton), both},     {typeid(JAsciiFontTextEdit), both}, {typeid(JDrawTextEdit), {"back"}},
-        {typeid(JAnimMatrixMenu), both},  {typeid(JDrawMatrixMenu), {"back"}}, {typeid(JBitmapPicture), main}};
+        {typeid(JBitmapPicture), main},  {typeid(JBitmapPicture), main},      {typeid(JAnimPicture), both},
+        {typeid(JClickButton), {}},      {typeid(JAnimClickButton), both},    {typeid(JAnimOnOffButton), both},
+        {typeid(JAnimDial), both},       {typeid(JAnimRotarySwitch), both},   {typeid(JKnobSlider), both},
+        {typeid(JAnimSlider), both},     {typeid(JAnimSlideSwitch), both},    {typeid(JAnimToggleSwitch), both},
+        {typeid(JMultiButton), both},    {typeid(JAsciiFontTextEdit), both},  {typeid(JDrawTextEdit), {"back"}},
+        {typeid(JAnimMatrixMenu), both}, {typeid(JDrawMatrixMenu), {"back"}}, {typeid(JBitmapPicture), main}};
     for (uint32_t type = 0; const auto& [expectedClass, images] : byType) {
         SCOPED_TRACE(type);
-        open({{.type = Record::Type{type++}, .tag = kMode, .bounds = kBounds, .image = {"main"}, .frameCount = 4,
-               .background = {"back"}, .knobWidth = 5, .knobHeight = 5, .glyphWidth = 6, .glyphHeight = 8}});
+        open({{.type = Record::Type{type++},
+               .tag = kMode,
+               .bounds = kBounds,
+               .image = {"main"},
+               .frameCount = 4,
+               .background = {"back"},
+               .knobWidth = 5,
+               .knobHeight = 5,
+               .glyphWidth = 6,
+               .glyphHeight = 8}});
         ASSERT_EQ(editor->getControls().count(), 1);
         JControl& built = control();
         EXPECT_STREQ(typeid(built).name(), expectedClass.name());
@@ -106,9 +114,18 @@ TEST_F(DescriptorBuilder, MakesEachTypeWithItsImages) {
 
 TEST_F(DescriptorBuilder, PassesOnGeometry) {
     using enum JOrientation;
-    open({{.type = kDial, .bounds = kBounds, .hitArea = {1, 2, 3, 4}, .startAngle = 300, .endAngle = 60,
-           .centre = {7, 8}, .counterClockwise = true},
-          {.type = kKnobSlider, .bounds = kBounds, .hitArea = {1, 2, 0, 4}, .knobWidth = 10, .knobHeight = 6,
+    open({{.type = kDial,
+           .bounds = kBounds,
+           .hitArea = {1, 2, 3, 4},
+           .startAngle = 300,
+           .endAngle = 60,
+           .centre = {7, 8},
+           .counterClockwise = true},
+          {.type = kKnobSlider,
+           .bounds = kBounds,
+           .hitArea = {1, 2, 0, 4},
+           .knobWidth = 10,
+           .knobHeight = 6,
            .sliderDirection = Record::Direction::kLeft},
           {.type = kToggleSwitch, .bounds = kBounds, .toggleDirection = Record::Direction::kDown},
           {.type = kDrawTextEdit, .bounds = kBounds, .textArea = {1, 2, 3, 4}, .editing = Record::Editing::kDrag}});
@@ -134,8 +151,13 @@ TEST_F(DescriptorBuilder, PassesOnGeometry) {
 
 TEST_F(DescriptorBuilder, ChoosesAFontByTheGlyphHeight) {
     for (const auto& [height, size] : {std::pair{18, 18}, {17, 14}, {14, 14}, {13, 12}, {11, 11}, {10, 11}, {9, 9}}) {
-        open({{.type = kDrawMatrixMenu, .tag = kMode, .bounds = kBounds, .textColour = kRedColour,
-               .backgroundColour = kBlueColour, .glyphHeight = height, .textAlignment = Record::Alignment::kRight}});
+        open({{.type = kDrawMatrixMenu,
+               .tag = kMode,
+               .bounds = kBounds,
+               .textColour = kRedColour,
+               .backgroundColour = kBlueColour,
+               .glyphHeight = height,
+               .textAlignment = Record::Alignment::kRight}});
         window.clear();
         editor->redraw(window, 0);
         const DrawCall text = window.calls(DrawCall::Kind::kText).at(0);
@@ -156,7 +178,8 @@ TEST_F(DescriptorBuilder, FitsAButtonToItsStrip) {
     for (const auto& [type, frameCount, pressedFrame, isOnWhilePressed] : cases) {
         SCOPED_TRACE(frameCount);
         storage.setBoolValue(kPower, true);
-        open({{.type = type, .tag = kPower, .bounds = kBounds, .image = {"strip", {0, 100}}, .frameCount = frameCount}});
+        open(
+            {{.type = type, .tag = kPower, .bounds = kBounds, .image = {"strip", {0, 100}}, .frameCount = frameCount}});
         editor->mouseDown(user.press({20, 30}));
         editor->mouseDrag(user.now());
         EXPECT_EQ(shownPartOf("strip").top, 100 + pressedFrame * kBounds.height);
@@ -166,11 +189,22 @@ TEST_F(DescriptorBuilder, FitsAButtonToItsStrip) {
 
 const std::vector<Record> kPanel = {
     {.type = kPanelPicture, .image = {"back.png"}},
-    {.type = kDial, .tag = kGain, .bounds = {0, 0, 20, 20}, .image = {"knob"}, .frameCount = 5, .startAngle = 30, .endAngle = 330},
+    {.type = kDial,
+     .tag = kGain,
+     .bounds = {0, 0, 20, 20},
+     .image = {"knob"},
+     .frameCount = 5,
+     .startAngle = 30,
+     .endAngle = 330},
     {.type = kMultiButtonPart, .tag = kMode, .bounds = {30, 0, 10, 10}, .multiButtonValue = 0},
     {.type = kDrawMatrixMenu, .tag = kMode, .bounds = {60, 0, 20, 10}},
     {.type = kMultiButtonPart, .tag = kMode, .bounds = {40, 0, 10, 10}, .multiButtonValue = 3},
-    {.type = kAnimSlider, .tag = 1, .placement = Record::Placement::kMeter, .bounds = {0, 50, 100, 1}, .image = {"meter"}, .frameCount = 100},
+    {.type = kAnimSlider,
+     .tag = 1,
+     .placement = Record::Placement::kMeter,
+     .bounds = {0, 50, 100, 1},
+     .image = {"meter"},
+     .frameCount = 100},
     {.type = kDrawTextEdit, .tag = kGain, .placement = Record::Placement::kPopup, .bounds = {0, 80, 40, 10}},
     {.type = kDrawTextEdit, .tag = kMode, .placement = Record::Placement::kPopup, .bounds = {50, 80, 40, 10}},
 };

@@ -113,7 +113,9 @@ TEST_P(Panel, EveryImageHasTheSizeThatIsAskedForAndIsEmbedded) {
     for (const auto& [file, size] : asked) {
         std::string resource = file;
         std::ranges::transform(file, resource.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-        EXPECT_NE(words.find(" " + resource + " PNG \"" + file + '"'), std::string::npos) << file;
+        std::ostringstream line;
+        line << ' ' << resource << " PNG \"" << file << '"';
+        EXPECT_NE(words.find(line.str()), std::string::npos) << file;
     }
     for (const std::string& loaded : rig.wrapper.bitmapsLoaded) EXPECT_EQ(loaded.find("psw"), std::string::npos);
 }
