@@ -17,18 +17,18 @@ function(qm_add_library name)
     endif()
 endfunction()
 
-# qm_add_tests(<name> [USES_SCREEN] [SOURCES <file>...] [LIBRARIES <library>...])
-# One GoogleTest program, run whole, because an emulated 32-bit process is slow to start. USES_SCREEN keeps programs
-# that show windows or move the pointer from running at the same time.
+# qm_add_tests(<name> [SLOW] [SOURCES <file>...] [LIBRARIES <library>...])
+# One GoogleTest program, run whole, because an emulated 32-bit process is slow to start. scripts/test starts the
+# SLOW ones first, and deals their tests out among several processes.
 function(qm_add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "USES_SCREEN" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SLOW" "" "SOURCES;LIBRARIES")
     if(NOT arg_SOURCES)
         qm_folder_sources(arg_SOURCES)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE qm_test_main ${arg_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
-    if(arg_USES_SCREEN)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK screen)
+    if(arg_SLOW)
+        set_tests_properties(${name} PROPERTIES LABELS slow)
     endif()
 endfunction()

@@ -28,8 +28,7 @@ make_emulating_wine() {
     local top=$1 loaders=$1/lib/wine
     mkdir -p "$loaders"
     [[ -x $loaders/qemu-i386 ]] || fetch_qemu "$loaders/qemu-i386"
-    cp --remove-destination /usr/lib/wine/wine64 "$loaders/wine64"
-    cp --remove-destination /usr/lib/wine/wine "$loaders/wine-i386"
+    cp /usr/lib/wine/wine "$loaders/wine-i386"
     ln -sfn /usr/lib/wine/wineserver "$loaders/wineserver"
     ln -sfn /usr/lib/x86_64-linux-gnu "$top/lib/x86_64-linux-gnu"
     ln -sfn /usr/lib/i386-linux-gnu "$top/lib/i386-linux-gnu"
@@ -39,4 +38,6 @@ make_emulating_wine() {
 WINELOADERNOEXEC=1 exec "${0%/*}/qemu-i386" "${0%/*}/wine-i386" "$@"
 LOADER
     chmod +x "$loaders/wine"
+    # Last, since it marks the folder as complete.
+    cp /usr/lib/wine/wine64 "$loaders/wine64"
 }

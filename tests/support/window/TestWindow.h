@@ -39,10 +39,10 @@ inline void pumpMessages() {
         DispatchMessageW(&message);
 }
 
-/// False when the condition has not come true after several seconds.
+/// False when the condition has not come true after a minute.
 template <typename Condition>
 bool pumpUntil(Condition holds) {
-    constexpr DWORD kPatienceMs = 10000;
+    constexpr DWORD kPatienceMs = 60000;
     for (const DWORD start = GetTickCount(); !holds(); Sleep(1)) {
         if (GetTickCount() - start > kPatienceMs) return false;
         pumpMessages();

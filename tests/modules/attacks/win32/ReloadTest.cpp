@@ -7,6 +7,7 @@
 #include "host/win32/HeapUse.h"
 #include "tests/modules/Listening.h"
 #include "tests/modules/attacks/Desktop.h"
+#include "tests/support/window/TestWindow.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ protected:
         for (int warmUp = 0; warmUp < 3; ++warmUp) cycle();
         const Resources before = Resources::count();
         for (int i = 0; i < loads; ++i) cycle();
+        // The system's thread for multimedia timers ends, and closes its handle, a moment after the last timer.
+        pumpUntil([&] { return Resources::count().handles <= before.handles; });
         const Resources after = Resources::count();
 
         EXPECT_EQ(GetModuleHandleA(GetParam().file), nullptr);
