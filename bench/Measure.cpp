@@ -66,7 +66,7 @@ std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads) {
     return best;
 }
 
-double bestMilliseconds(const std::function<void()>& run, const std::function<void()>& reset) {
+double medianMilliseconds(const std::function<void()>& run, const std::function<void()>& reset) {
     std::array<double, kRuns> times;
     for (double& time : times) {
         const Clock::time_point start = Clock::now();
@@ -74,7 +74,8 @@ double bestMilliseconds(const std::function<void()>& run, const std::function<vo
         time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         reset();
     }
-    return std::ranges::min(times);
+    std::ranges::sort(times);
+    return times[kRuns / 2];
 }
 
 void Report::heading(const std::string& title) { std::printf("\n%s\n", title.c_str()); }

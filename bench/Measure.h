@@ -36,8 +36,8 @@ Workload yardstick();
 /// so that whatever else the machine does hits them all alike.
 std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads);
 
-/// The shortest of a few runs, which is the one that other programs disturbed least. `reset` follows each, untimed.
-double bestMilliseconds(
+/// The middle one of a few runs. `reset` follows each, untimed.
+double medianMilliseconds(
     const std::function<void()>& run, const std::function<void()>& reset = [] {});
 
 /// Prints figures beside their targets, and remembers whether all were met.

@@ -55,7 +55,7 @@ void scan(const std::string& path) {
 void measureModule(const ModuleCase& moduleCase, Report& report) {
     const std::string path = moduleCase.path();
     report.check("the file", static_cast<double>(std::filesystem::file_size(path)) / 1e6, kFileMegabytes, "MB");
-    report.check("load, create, query and destroy", bestMilliseconds([&] { scan(path); }), kScanMilliseconds, "ms");
+    report.check("load, create, query and destroy", medianMilliseconds([&] { scan(path); }), kScanMilliseconds, "ms");
 
     std::vector<Case> cases;
     std::ranges::copy_if(kCases, std::back_inserter(cases),

@@ -76,7 +76,7 @@ void measureOpening(host::PanelWindow& window, host::Plugin& plugin, Report& rep
         if (window.picture() != first) throw std::runtime_error("its first picture is not the whole panel");
         window.closeEditor();
     };
-    const double milliseconds = bestMilliseconds([&] { openAndDraw(window, plugin); }, checkAndClose);
+    const double milliseconds = medianMilliseconds([&] { openAndDraw(window, plugin); }, checkAndClose);
     report.check("opening the panel, to its first full picture", milliseconds, kOpeningMilliseconds, "ms");
 }
 

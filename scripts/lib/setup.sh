@@ -35,6 +35,15 @@ need_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "$install" >&2 || fail "could not install ${missing[*]}"
 }
 
+# Starts the script again, with these arguments, without address randomisation where the system allows that. Debian's
+# Wine has no preloader to reserve its fixed addresses, so about one start in a thousand would find the heap on them;
+# and the sanitizers of these compilers cannot cope with the wider randomisation of some kernels.
+restart_with_fixed_layout() {
+    if [[ ! ${QM_FIXED_LAYOUT:-} ]] && setarch --addr-no-randomize true 2>/dev/null; then
+        QM_FIXED_LAYOUT=1 exec setarch --addr-no-randomize "$BASH" "$0" "$@"
+    fi
+}
+
 # build_preset <preset> [<target>...]
 build_preset() {
     local preset=$1
@@ -42,7 +51,7 @@ build_preset() {
     say "Building $preset"
     (
         cd "$root"
-        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null || exit
+        [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --no-warn-unused-cli >/dev/null || exit
         cmake --build --preset "$preset" ${1:+--target "$@"}
     )
 }
