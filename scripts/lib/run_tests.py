@@ -70,7 +70,7 @@ class Job:
         if exit_code == TIMED_OUT:
             failed.append("hung")
         elif not failed and (exit_code != 0 or "[  PASSED  ]" not in output):
-            failed.append(f"did not start or crashed (exit code {exit_code})")
+            failed.append(f"did not start, crashed or upset a sanitizer (exit code {exit_code})")
         return Tally(len(passed), [f"{self.name}: {what}" for what in failed])
 
 
