@@ -2,16 +2,13 @@
 
 #include <string_view>
 
+#include "bindings/vst3/base/String.h"
+
 namespace {
 
 constexpr std::string_view kProcessorPrefix = "VST";
 constexpr std::string_view kControllerPrefix = "VSE";
 constexpr size_t kNameCharacters = 9;
-
-/// Not the C library's, which follows the host's locale.
-char lowerCase(char character) {
-    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
-}
 
 }  // namespace
 
@@ -26,7 +23,7 @@ Brontal::FUID makeClassFuid(uint32_t productId, const char* productName, bool fo
     for (const char character : forController ? kControllerPrefix : kProcessorPrefix) append(character);
     append(productId);
     const std::string_view name = productName;
-    for (size_t i = 0; i < kNameCharacters; ++i) append(i < name.size() ? lowerCase(name[i]) : '\0');
+    for (size_t i = 0; i < kNameCharacters; ++i) append(i < name.size() ? Brontal::asciiLowerCase(name[i]) : '\0');
 
     Brontal::FUID id;
     id.fromHexString(digits);

@@ -36,7 +36,8 @@ bool JVst3ControllerWrapper::isUiThread() const { return System::currentThreadId
 
 bool JVst3ControllerWrapper::receiveNotification(FrameKit::CBaseObject* /*sender*/, const char* message) {
     if (message != FrameKit::kTimerFiredMessage) return false;
-    showActiveFlag();  // Catches up with a change that came on another thread.
+    const IPtr keepAlive(this);  // The host may let go of the plug-in when it hears a gesture end.
+    showActiveFlag();            // Catches up with a change that came on another thread.
     onGestureTimer();
     return true;
 }
@@ -75,7 +76,7 @@ Result JVst3ControllerWrapper::onEffectMessage(IMessage& message) {
         return kResultOk;
     }
     if (id == Messages::kMono || id == Messages::kStereo) {
-        channelCount = id == Messages::kMono ? 1 : 2;
+        channelCount = id == Messages::kMono ? kMonoChannels : kStereoChannels;
         tellEditors(JEffectNotification::kChannelCount, &channelCount);
         // Of any other effect, nobody would tell this controller when it goes.
         if (!frameworkEffect || Messages::read<JEffect*>(message) != frameworkEffect) return kResultFalse;
@@ -87,8 +88,8 @@ Result JVst3ControllerWrapper::onEffectMessage(IMessage& message) {
         return kResultOk;
     }
     if (id == Messages::kActive) {
-        const auto state = Messages::read<uint8_t>(message);
-        if (state) setActiveFlag(*state != 0);
+        const auto state = Messages::read<uintptr_t>(message);
+        if (state) setActiveFlag(static_cast<uint8_t>(*state) != 0);
         return resultOf(state.has_value());
     }
     return kResultFalse;

@@ -113,7 +113,7 @@ private:
 
     JEffect* frameworkEffect = nullptr;                 ///< The processor's.
     JParameterStorageBase* parameterStorage = nullptr;  ///< The effect's.
-    int32_t channelCount = 1;
+    int32_t channelCount = kMonoChannels;
     JShared<bool> activeFlag = true;
 
     bool settingParameter = false;

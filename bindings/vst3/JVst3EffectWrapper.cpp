@@ -13,8 +13,6 @@ using namespace Brontal::Vst;
 
 namespace {
 
-constexpr int32_t kMonoChannels = 1;
-constexpr int32_t kStereoChannels = 2;
 constexpr int32_t kMidiChannels = 1;
 constexpr int32_t kReservedPoints = 1024;
 
@@ -197,10 +195,10 @@ Result JVst3EffectWrapper::changeLayout(Arrangement input, Arrangement output) {
         addMainBuses(isStereo ? input : usual, isStereo ? output : usual);
         result = addSideChainBus(channels);
     }
-    // The controller passes this on to the host, which may look at the buses straight away.
-    announceChannelCount(channels);
-
     if (reopenAt) refreshEditorAfterBusChange(*reopenAt, channels);
+
+    // Last: the controller passes this on to the host, which may look at the buses or remove the view straight away.
+    announceChannelCount(channels);
     return result != kResultOk ? result : resultOf(isMono || isStereo);
 }
 

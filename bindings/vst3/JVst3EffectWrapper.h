@@ -93,5 +93,5 @@ private:
     JParameterChangeList parameterChanges;
     JTimeInfo timeInfo;
     Brontal::Vst::ProcessMode previousProcessMode = Brontal::Vst::ProcessMode::kRealTime;
-    bool offlineLatch = false;  ///< This block or the one before it is offline.
+    bool offlineLatch = false;  ///< From an offline block to the end of the next other one that has buses.
 };

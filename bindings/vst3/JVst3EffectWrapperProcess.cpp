@@ -46,7 +46,8 @@ void silence(std::span<float*> channels, int32_t frames) {
 
 Result JVst3EffectWrapper::process(ProcessData& data) {
     // The first block after a render still has its points applied: the controller may not have caught up yet.
-    offlineLatch = data.processMode == ProcessMode::kOffline || previousProcessMode == ProcessMode::kOffline;
+    const bool isOffline = data.processMode == ProcessMode::kOffline;
+    if (isOffline || previousProcessMode == ProcessMode::kOffline) offlineLatch = true;
 
     parameterChanges.clear();
     applyInputParameterChanges(data.inputParameterChanges);
@@ -56,6 +57,7 @@ Result JVst3EffectWrapper::process(ProcessData& data) {
     const Result result = frameworkEffect ? processAudio(data) : kResultOk;
     if (data.numInputs > 0 && data.numOutputs > 0) {
         publishMeterValues(data.outputParameterChanges);
+        offlineLatch = isOffline;
         previousProcessMode = data.processMode;
     }
     return result;

@@ -6,6 +6,9 @@
 
 class JVst3ControllerWrapper;
 
+constexpr int32_t kMonoChannels = 1;
+constexpr int32_t kStereoChannels = 2;
+
 /// All that the binding knows of its product besides what the product's factory makes.
 struct JVst3ProductConstants {
     const char* name;

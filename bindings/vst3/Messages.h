@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -28,8 +29,8 @@ inline constexpr char kAttribute[] = "Ptr4";
 /// `payload` is an address, or a number of that size. Answers what the peer does.
 template <typename Payload>
 Brontal::Result send(const Brontal::Vst::ComponentBase& sender, const char* id, Payload payload) {
-    static_assert(sizeof(Payload) == sizeof(void*));
-    return sender.sendBinaryMessage(id, kAttribute, &payload, sizeof(void*));
+    const auto word = std::bit_cast<uintptr_t>(payload);
+    return sender.sendBinaryMessage(id, kAttribute, &word, sizeof word);
 }
 
 /// Nothing when the attribute is missing or shorter than an address.
@@ -39,10 +40,10 @@ std::optional<Payload> read(Brontal::Vst::IMessage& message) {
     uint32_t bytes = 0;
     auto* attributes = message.getAttributes();
     if (!attributes || attributes->getBinary(kAttribute, data, bytes) != Brontal::kResultOk) return std::nullopt;
-    if (!data || bytes < sizeof(void*)) return std::nullopt;
-    Payload payload;
-    std::memcpy(&payload, data, sizeof(Payload));
-    return payload;
+    uintptr_t word = 0;
+    if (!data || bytes < sizeof word) return std::nullopt;
+    std::memcpy(&word, data, sizeof word);
+    return std::bit_cast<Payload>(word);
 }
 
 }  // namespace Messages

@@ -25,6 +25,7 @@ public:
     Result VST3_CALL finishGroupEdit() override { return note("finish group"); }
 
     std::function<void(const Edit&)> onEdit;
+    std::function<void()> onRequest;  ///< Runs inside each call that is not an edit.
     std::vector<std::string> requests;
 
 private:
@@ -34,6 +35,7 @@ private:
     }
     Result note(std::string request) {
         requests.push_back(std::move(request));
+        if (onRequest) onRequest();
         return kResultOk;
     }
 };

@@ -190,6 +190,7 @@ bool Vst3Plugin::openEditor(void* parentWindow) {
     const auto created = IPtr<IPlugView>::adopt(halves.controller->createView(kEditorViewName));
     if (!created || created->isPlatformTypeSupported(kWindowHandlePlatform) != kResultTrue) return false;
     created->setFrame(frame.get());
+    if (ViewRect size{}; created->getSize(&size) != kResultOk) return false;
     if (created->attached(parentWindow, kWindowHandlePlatform) != kResultOk) return false;
     openView = created;
     return true;

@@ -36,7 +36,7 @@ template <size_t Size>
 struct alignas(8) Record {
     template <typename Field>
     Record& put(size_t offset, Field value) {
-        std::memcpy(bytes + offset, &value, sizeof value);
+        std::memcpy(bytes + offset, &value, sizeof value);  // NOLINT(bugprone-sizeof-expression): addresses too
         return *this;
     }
     template <typename Field>

@@ -14,37 +14,37 @@ constexpr char kEscapeCharacter = 27;
 constexpr char kDeleteCharacter = 127;
 
 struct KeyRow {
-    VirtualKey virtualKey;
     JKeyCode code;
+    VirtualKey virtualKey;
     char character = kNoCharacter;
 };
 
 constexpr KeyRow kKeys[] = {
-    {VirtualKey::kBack, JKeyCode::kBackspace, '\b'},
-    {VirtualKey::kTab, JKeyCode::kTab, '\t'},
-    {VirtualKey::kClear, JKeyCode::kClear},
-    {VirtualKey::kReturn, JKeyCode::kReturn, '\r'},
-    {VirtualKey::kEscape, JKeyCode::kEscape, kEscapeCharacter},
-    {VirtualKey::kSpace, JKeyCode::kSpace, ' '},
-    {VirtualKey::kEnd, JKeyCode::kEnd},
-    {VirtualKey::kHome, JKeyCode::kHome},
-    {VirtualKey::kLeft, JKeyCode::kLeft},
-    {VirtualKey::kUp, JKeyCode::kUp},
-    {VirtualKey::kRight, JKeyCode::kRight},
-    {VirtualKey::kDown, JKeyCode::kDown},
-    {VirtualKey::kPageUp, JKeyCode::kPageUp},
-    {VirtualKey::kPageDown, JKeyCode::kPageDown},
-    {VirtualKey::kEnter, JKeyCode::kEnter, kEndOfText},
-    {VirtualKey::kInsert, JKeyCode::kInsert},
-    {VirtualKey::kDelete, JKeyCode::kDelete, kDeleteCharacter},
-    {VirtualKey::kHelp, JKeyCode::kHelp},
-    {VirtualKey::kMultiply, JKeyCode::kMultiply, '*'},
-    {VirtualKey::kAdd, JKeyCode::kAdd, '+'},
-    {VirtualKey::kSeparator, JKeyCode::kSeparator, ','},
-    {VirtualKey::kSubtract, JKeyCode::kSubtract, '-'},
-    {VirtualKey::kDecimal, JKeyCode::kDecimal, '.'},
-    {VirtualKey::kDivide, JKeyCode::kDivide, '/'},
-    {VirtualKey::kEquals, JKeyCode::kEquals, '='},
+    {JKeyCode::kBackspace, VirtualKey::kBack, '\b'},
+    {JKeyCode::kTab, VirtualKey::kTab, '\t'},
+    {JKeyCode::kClear, VirtualKey::kClear},
+    {JKeyCode::kReturn, VirtualKey::kReturn, '\r'},
+    {JKeyCode::kEscape, VirtualKey::kEscape, kEscapeCharacter},
+    {JKeyCode::kSpace, VirtualKey::kSpace, ' '},
+    {JKeyCode::kEnd, VirtualKey::kEnd},
+    {JKeyCode::kHome, VirtualKey::kHome},
+    {JKeyCode::kLeft, VirtualKey::kLeft},
+    {JKeyCode::kUp, VirtualKey::kUp},
+    {JKeyCode::kRight, VirtualKey::kRight},
+    {JKeyCode::kDown, VirtualKey::kDown},
+    {JKeyCode::kPageUp, VirtualKey::kPageUp},
+    {JKeyCode::kPageDown, VirtualKey::kPageDown},
+    {JKeyCode::kEnter, VirtualKey::kEnter, kEndOfText},
+    {JKeyCode::kInsert, VirtualKey::kInsert},
+    {JKeyCode::kDelete, VirtualKey::kDelete, kDeleteCharacter},
+    {JKeyCode::kHelp, VirtualKey::kHelp},
+    {JKeyCode::kMultiply, VirtualKey::kMultiply, '*'},
+    {JKeyCode::kAdd, VirtualKey::kAdd, '+'},
+    {JKeyCode::kSeparator, VirtualKey::kSeparator, ','},
+    {JKeyCode::kSubtract, VirtualKey::kSubtract, '-'},
+    {JKeyCode::kDecimal, VirtualKey::kDecimal, '.'},
+    {JKeyCode::kDivide, VirtualKey::kDivide, '/'},
+    {JKeyCode::kEquals, VirtualKey::kEquals, '='},
 };
 
 KeyRow rowOf(VirtualKey key) {
@@ -53,12 +53,12 @@ KeyRow rowOf(VirtualKey key) {
 
     if (key >= VirtualKey::kNumpad0 && key <= VirtualKey::kNumpad9) {
         const int32_t digit = stepsFrom(VirtualKey::kNumpad0);
-        return {key, after(JKeyCode::kNumpad0, digit), static_cast<char>('0' + digit)};
+        return {after(JKeyCode::kNumpad0, digit), key, static_cast<char>('0' + digit)};
     }
     if (key >= VirtualKey::kF1 && key <= VirtualKey::kF12)
-        return {key, after(JKeyCode::kF1, stepsFrom(VirtualKey::kF1))};
+        return {after(JKeyCode::kF1, stepsFrom(VirtualKey::kF1)), key};
     const KeyRow* row = std::ranges::find(kKeys, key, &KeyRow::virtualKey);
-    return row != std::end(kKeys) ? *row : KeyRow{key, JKeyCode::kNone};
+    return row != std::end(kKeys) ? *row : KeyRow{JKeyCode::kNone, key};
 }
 
 /// A plus sign may come from the main keyboard as well as from the numeric pad; these have one key each.

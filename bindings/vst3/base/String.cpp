@@ -27,9 +27,7 @@ std::optional<char> asOneByte(char16_t character) {
     return bytes->front();
 }
 
-char lowerCase(char character) {
-    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : System::toLower(character);
-}
+char lowerCase(char character) { return System::toLower(asciiLowerCase(character)); }
 
 char16_t lowerCase(char16_t character) { return System::toLower(character); }
 
@@ -157,8 +155,9 @@ bool String::setChar(int32_t index, char16_t character) {
 }
 
 int32_t String::findFirst(char character, int32_t start, bool ignoreCase) const {
-    if (isWide()) return findFirst(String(&character, 1).charAt16(0), start, ignoreCase);
-    return indexIn(std::get<std::string>(characters), character, start, ignoreCase);
+    if (!isWide()) return indexIn(std::get<std::string>(characters), character, start, ignoreCase);
+    const auto units = System::toWide({&character, 1}, CodePage::kSystem);
+    return units ? findFirst(units->front(), start, ignoreCase) : kNotFound;
 }
 
 int32_t String::findFirst(char16_t character, int32_t start, bool ignoreCase) const {

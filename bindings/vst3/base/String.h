@@ -7,6 +7,11 @@
 
 namespace Brontal {
 
+/// Changes A to Z only, whatever the host's locale.
+constexpr char asciiLowerCase(char character) {
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
 /// Reads a terminated text of 8-bit or 16-bit characters that belongs to somebody else.
 class ConstString {
 public:
@@ -56,7 +61,7 @@ public:
     String() = default;
     explicit String(const char* text, int32_t length = kToTheEnd) { assign(text, length); }
     explicit String(const char16_t* text, int32_t length = kToTheEnd) { assign(text, length); }
-    String(const String& other) : ConstString() { *this = other; }
+    String(const String& other) : ConstString(other), characters(other.characters) { publish(); }
     String& operator=(const String& other);
 
     const char* text8() const override;

@@ -137,6 +137,17 @@ TEST_F(Controller, FramesAnEditOnceAndEndsItAfterTwoIdleSeconds) {
     }
 }
 
+TEST_F(Controller, MayBeReleasedByAHostThatHearsAGestureTimeOut) {
+    Instance instance;
+    instance.createView()->setParameterFromEditor(kGain, 0.25f);
+    instance.handler->onEdit = [&](const Edit&) {
+        instance.controller.terminate();
+        instance.controller.release();
+    };
+    letPass(2001);
+    EXPECT_EQ(instance.controller.get(), nullptr);
+}
+
 TEST_F(Controller, ReportsWhatTheEffectChangesByItself) {
     Instance instance;
     coupleModeToGain(instance);

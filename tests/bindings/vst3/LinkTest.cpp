@@ -57,6 +57,19 @@ TEST_F(Link, ABusChangeRebuildsTheOpenEditorAndReachesEveryOther) {
     EXPECT_EQ(older->editor().builtFor, (std::vector{2, 2}));
 }
 
+TEST_F(Link, OpensNoPanelForAHostThatChangesViewsWhenItHearsOfABusChange) {
+    Instance instance;
+    const auto shown = instance.openView();
+    IPtr<View> spare;
+    instance.handler->onRequest = [&] {
+        shown->editor().close();
+        spare = instance.createView();
+    };
+    instance.arrange(kSpeakerM, kSpeakerM);
+    instance.handler->onRequest = nullptr;
+    EXPECT_FALSE(shown->editor().isOpen() || spare->editor().isOpen());
+}
+
 TEST_F(Link, TheControllerFindsTheNewStorageWhenTheNewsIsLost) {
     Instance instance({.throughProxies = true});
     instance.component.proxy->losesMessages = true;

@@ -73,7 +73,7 @@ TEST_F(Processor, AppliesPointsOfflineAndInTheBlockAfterThat) {
     } blocks[] = {
         {ProcessMode::kRealTime, 1, false}, {ProcessMode::kOffline, 1, true},   {ProcessMode::kRealTime, 0, true},
         {ProcessMode::kRealTime, 1, true},  {ProcessMode::kPrefetch, 1, false}, {ProcessMode::kOffline, 0, true},
-        {ProcessMode::kRealTime, 1, false},
+        {ProcessMode::kRealTime, 1, true},  {ProcessMode::kRealTime, 1, false},
     };
     float value = 0.0f;
     for (const auto& [mode, buses, isApplied] : blocks) {

@@ -23,7 +23,7 @@ public:
 };
 
 template <typename... Numbers>
-std::string describe(std::string what, Numbers... numbers) {
+std::string describe(const std::string& what, Numbers... numbers) {
     return (what + ... + (" " + std::to_string(static_cast<int>(numbers))));
 }
 
@@ -59,7 +59,7 @@ Rig::Rig(Panel kind) {
     gWantedPanel = kind;
 }
 
-void Rig::note(std::string call) {
+void Rig::note(const std::string& call) {
     if (calls.empty() || calls.back() != call) calls.push_back(call);
     if (onCall) onCall(call);
 }

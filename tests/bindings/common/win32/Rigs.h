@@ -76,7 +76,7 @@ public:
 
 protected:
     explicit Rig(Panel kind);
-    void note(std::string call);
+    void note(const std::string& call);
     static void setButton(bool down);
 };
 
@@ -146,7 +146,7 @@ private:
     Result VST3_CALL endEdit(ParamID id) override { return answer("end " + std::to_string(id)); }
     Result VST3_CALL restartComponent(int32_t) override { return Brontal::kResultOk; }
     Result VST3_CALL resizeView(Brontal::IPlugView*, Brontal::ViewRect*) override { return answer("resize"); }
-    Result answer(std::string call);
+    Result answer(const std::string& call);
 
     JParameterStorageBase storage;
 };

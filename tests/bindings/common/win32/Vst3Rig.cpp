@@ -52,7 +52,7 @@ void Vst3Rig::drag(JPoint at, Steps steps) {
     }
 }
 
-Brontal::Result Vst3Rig::answer(std::string call) {
-    note(std::move(call));
+Brontal::Result Vst3Rig::answer(const std::string& call) {
+    note(call);
     return Brontal::kResultOk;
 }
