@@ -19,8 +19,8 @@ inline double settledLevelDb(host::Plugin& plugin) {
 }
 
 inline std::vector<float> valuesOf(host::Plugin& plugin) {
-    std::vector<float> values;
-    for (int32_t i = 0; i < plugin.parameterCount(); ++i) values.push_back(plugin.getParameter(i));
+    std::vector<float> values(plugin.parameterCount());
+    for (int32_t i = 0; i < std::ssize(values); ++i) values[i] = plugin.getParameter(i);
     return values;
 }
 
