@@ -16,7 +16,9 @@ constexpr int32_t kEveryTimeFlag = ~0;
 constexpr int32_t kStereoPins = 2;
 
 /// The table's length for a text that is not in it.
-size_t canDoIndex(std::string_view ability) { return std::ranges::find(kVst2CanDoTable, ability) - kVst2CanDoTable.begin(); }
+size_t canDoIndex(std::string_view ability) {
+    return std::ranges::find(kVst2CanDoTable, ability) - kVst2CanDoTable.begin();
+}
 
 bool writeName(const std::string& name, char* text) {
     if (!text || name.empty()) return false;

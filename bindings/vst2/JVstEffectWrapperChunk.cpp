@@ -5,7 +5,6 @@
 //   only if the effect saves more: kExtraTag, a byte count, and that many bytes
 
 #include "bindings/vst2/JVstEffectWrapper.h"
-
 #include "framework/core/Containers.h"
 
 namespace {

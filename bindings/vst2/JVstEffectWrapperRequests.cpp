@@ -1,5 +1,4 @@
 #include "bindings/vst2/JVstEffectWrapper.h"
-
 #include "framework/core/Containers.h"
 
 namespace {

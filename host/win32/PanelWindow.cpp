@@ -25,7 +25,9 @@ Key keyOf(WPARAM windowsKey) {
     return key;
 }
 
-bool takesText(HWND window) { return (SendMessageA(window, WM_GETDLGCODE, 0, 0) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) != 0; }
+bool takesText(HWND window) {
+    return (SendMessageA(window, WM_GETDLGCODE, 0, 0) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) != 0;
+}
 
 }  // namespace
 

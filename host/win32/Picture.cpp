@@ -38,7 +38,8 @@ Picture Picture::ofScreen(const RECT& area) {
     const JUniqueGdiObject<HBITMAP> bitmap{CreateDIBSection(copy.get(), &topDown, DIB_RGB_COLORS, &bits, nullptr, 0)};
 
     const HGDIOBJ previous = SelectObject(copy.get(), bitmap.get());
-    const bool copied = bits && BitBlt(copy.get(), 0, 0, size.width, size.height, screen.get(), area.left, area.top, SRCCOPY);
+    const bool copied =
+        bits && BitBlt(copy.get(), 0, 0, size.width, size.height, screen.get(), area.left, area.top, SRCCOPY);
     SelectObject(copy.get(), previous);
     if (!copied) throw std::runtime_error("the screen cannot be read");
     GdiFlush();

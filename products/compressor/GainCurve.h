@@ -10,8 +10,8 @@ namespace compressor {
 /// From the timing capacitor's voltage g to dB of reduction: k0 exp(k1 g) + g - k0.
 ///
 /// With FB on, no sample can begin before the previous one's curve is known, and an exponential there would be the
-/// longest part of the wait. But the voltage moves slowly. So this keeps the curve's cubic expansion around a recent voltage,
-/// and renews it only when that is no longer right to 2e-7 dB.
+/// longest part of the wait. But the voltage moves slowly. So this keeps the curve's cubic expansion around a recent
+/// voltage, and renews it only when that is no longer right to 2e-7 dB.
 class GainCurve {
 public:
     static constexpr struct { double k0, k1; } curveConstants{1.7549999952316284, -0.5799999833106995};

@@ -1,5 +1,3 @@
-#include "bindings/vst2/base/AudioEffectX.h"
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -7,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bindings/vst2/base/AudioEffectX.h"
 #include "tests/bindings/vst2/RecordingHost.h"
 
 namespace {

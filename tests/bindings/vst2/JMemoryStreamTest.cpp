@@ -1,9 +1,9 @@
-#include "bindings/vst2/JMemoryStream.h"
-
 #include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "bindings/vst2/JMemoryStream.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "bindings/vst2/JVstParameterStorage.h"
-
 #include <gtest/gtest.h>
 
+#include "bindings/vst2/JVstParameterStorage.h"
 #include "tests/support/TestProduct.h"
 
 namespace {

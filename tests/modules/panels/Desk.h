@@ -37,7 +37,9 @@ public:
 
     host::PanelWindow& window(size_t index) { return *windows.at(index); }
     /// [ui] Lets the plug-in's idle requests count as turns.
-    void serve(host::Plugin& plugin) { plugin.onIdleRequest = [this] { takeTurn(); }; }
+    void serve(host::Plugin& plugin) {
+        plugin.onIdleRequest = [this] { takeTurn(); };
+    }
 
 private:
     Desk();

@@ -1,7 +1,6 @@
-#include "framework/gui/controls/JMatrixMenu.h"
-
 #include <string>
 
+#include "framework/gui/controls/JMatrixMenu.h"
 #include "tests/framework/gui/controls/ControlBench.h"
 
 namespace {
