@@ -1,6 +1,7 @@
 # Compiler settings for everything in the tree. There is one configuration per preset: what is tested is what ships.
 
 set(QM_SANITIZERS "" CACHE STRING "Sanitizers of a native build, as given to -fsanitize=")
+string(REGEX MATCH fuzzer QM_FUZZING "${QM_SANITIZERS}")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -33,5 +34,6 @@ endif()
 add_library(qm_options INTERFACE)
 target_include_directories(qm_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(qm_options INTERFACE $<$<COMPILE_LANGUAGE:CXX>:
-    -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wshadow=local -Woverloaded-virtual
-    -Wsuggest-override -Wold-style-cast -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror>)
+    -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Woverloaded-virtual
+    -Wsuggest-override -Wold-style-cast -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>>)

@@ -1,0 +1,64 @@
+// Text reaches a value in three ways: typed on a panel, or passed on by a host of either format.
+
+#include <string>
+
+#include "framework/dsp/Status.h"
+#include "framework/gui/controls/JTextAnalyzer.h"
+#include "host/vst2/Vst2Plugin.h"
+#include "host/vst3/Vst3Plugin.h"
+#include "products/compressor/Parameters.h"
+#include "products/equaliser/Parameters.h"
+#include "tests/fuzz/Victims.h"
+
+namespace {
+
+using namespace compressor;
+using namespace equaliser;
+
+constexpr struct {
+    int32_t (*parse)(const char*, double*);
+    float lowest;
+    float highest;
+} kPanelParsers[] = {
+    {parseCompThresholdText, -50, 0},  {parseCompRatioText, 1.1f, 30},    {parseCompAttackText, 20, 75},
+    {parseCompReleaseText, 100, 2500}, {parseCompGainText, -6, 20},       {parseEqGainText, -12, 12},
+    {parseEqQText, 0.7f, 5},           {parseEqLfFreqText, 30, 300},      {parseEqLmfFreqText, 50, 400},
+    {parseEqMfFreqText, 330, 2500},    {parseEqHmfFreqText, 1800, 16000}, {parseEqHfFreqText, 2500, 25000},
+};
+
+Victims<host::Vst2Plugin> vst2Victims(Format::kVst2);
+Victims<host::Vst3Plugin> vst3Victims(Format::kVst3);
+
+void typeOnPanels(std::string text) {
+    for (const auto& [parse, lowest, highest] : kPanelParsers) {
+        double value = 0.0;
+        if (parse(text.c_str(), &value) != kStatusOk) continue;
+        const auto plain = static_cast<float>(value);
+        require(plain >= lowest && plain <= highest, "a typed value is within its range");
+    }
+    const JTextAnalyzerReal analyzer;
+    if (analyzer.isValid(text.data())) require(std::isfinite(analyzer.parse(text.c_str())), "a number is finite");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const auto chosenIn = [data](host::Plugin& plugin) { return data[0] % plugin.parameterCount(); };
+    std::string text(data + 1, data + size);
+    const std::u16string wideText(data + 1, data + size);
+
+    typeOnPanels(text);
+    vst2Victims.attack([&](host::Vst2Plugin& plugin) {
+        return plugin.dispatch(effString2Parameter, chosenIn(plugin), 0, text.data()) != 0;
+    });
+    vst3Victims.attack([&](host::Vst3Plugin& plugin) {
+        double value = 0.0;
+        const auto result = plugin.pair().controller->getParamValueByString(chosenIn(plugin), wideText.c_str(), value);
+        if (result != Brontal::kResultOk) return false;
+        require(value >= 0.0 && value <= 1.0, "the host is given a value in 0..1");
+        plugin.setParameter(chosenIn(plugin), static_cast<float>(value));
+        return true;
+    });
+    return 0;
+}
