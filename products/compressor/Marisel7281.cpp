@@ -108,6 +108,8 @@ void Marisel7281::fetchCoefficients() {
 
 void Marisel7281::processSamples(float** inputs, float** outputs, int32_t frames, int32_t channelCount) {
     fetchCoefficients();
+    // What the right detector heard before a change to mono must not go on holding the gain down.
+    if (channelCount == 1) channels.detectorLevel[1] = JCompressorChannelState::kEmptyDetectorDb;
     double gainChangeDb = 0.0;
     processInRuns(inputs, outputs, frames, channelCount, [&](Run run) {
         RunBuffer dry;

@@ -14,12 +14,13 @@ namespace compressor {
 /// The memory of both channels, one in each lane.
 struct JCompressorChannelState {
     static constexpr double kSilenceDb = -700.0;
+    static constexpr double kEmptyDetectorDb = -1000.0;
 
     JAnalogueChannelState<JSamplePair> analogue;
-    JSamplePair inputPeak{};                            ///< Linear.
-    JSamplePair feedbackValue = bothLanes(kSilenceDb);  ///< The last compressed sample, as its level in dB.
-    JSamplePair detectorLevel = bothLanes(-1000.0);     ///< dB
-    double gainState = 0.0;                             ///< The capacitor's voltage, which the channels share.
+    JSamplePair inputPeak{};                                  ///< Linear.
+    JSamplePair feedbackValue = bothLanes(kSilenceDb);        ///< The last compressed sample, as its level in dB.
+    JSamplePair detectorLevel = bothLanes(kEmptyDetectorDb);  ///< dB
+    double gainState = 0.0;                                   ///< The capacitor's voltage, which the channels share.
 };
 
 /// The compressor's sound: the analogue model; then, while In is on, a detector per channel that listens to the input

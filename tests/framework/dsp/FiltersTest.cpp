@@ -57,7 +57,8 @@ TEST(CascadeFilter, AHighPassPeaksByItsQ) {
 
 TEST(CascadeFilter, AnAllPassLagsByAQuarterTurnAtItsCorner) {
     JCascadeFilter filter;
-    for (const double corner : {2000.0, kRate / 4.0, 20000.0}) {
+    // Just beside a quarter of the rate, a form in sines and cosines loses all its digits.
+    for (const double corner : {2000.0, kRate / 4.0, kRate / 4.0 + 5e-5, 20000.0}) {
         designAllPass1(filter, corner, kRate);
         EXPECT_NEAR(std::arg(responseOf(filter, corner)), -std::numbers::pi / 2.0, 1e-9);
         for (const double frequency : kProbes) EXPECT_NEAR(std::abs(responseOf(filter, frequency)), 1.0, 1e-9);

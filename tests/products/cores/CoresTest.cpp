@@ -114,6 +114,13 @@ TYPED_TEST(Core, FollowsItsPlainModelToTheEndOfEveryFade) {
     }
 }
 
+TEST(Compressor, StopsListeningToTheRightChannelInMono) {
+    Twins<CompressorProduct> twins;
+    const host::Audio quiet = host::sine({1000.0, -30.0}, 1, 4000);
+    twins.expectAlike({quiet[0], host::sine({1000.0, 0.0}, 1, 4000)[0]}, [] {});
+    twins.expectAlike(quiet, [] {});
+}
+
 TEST(Equaliser, ANarrowLowBandRingsOnAfterItHasFadedOut) {
     using equaliser::Param;
     Twins<EqualiserProduct> twins;
@@ -140,7 +147,7 @@ TYPED_TEST(Core, EachInstanceHasANoiseOfItsOwn) {
     const host::Audio input = host::sine({1000.0, -40.0}, 2, 8000);
     const host::Audio first = ProductRig<TypeParam>(48000.0, {}, makeNoiseSeed()).play(input);
     const host::Audio second = ProductRig<TypeParam>(48000.0, {}, makeNoiseSeed()).play(input);
-    // Two noises, each 94 dB under the signal.
+    // Two noises, each 95 dB under the signal.
     EXPECT_NEAR(host::levelDb(difference(first, second)[0]) - host::levelDb(first[0]), -92.0, 1.0);
     EXPECT_NEAR(host::levelDb(difference({first[0]}, {first[1]})[0]) - host::levelDb(first[0]), -92.0, 1.0);
 }
@@ -193,7 +200,8 @@ TYPED_TEST(Core, RecoversFromTheLargestFloats) {
     constexpr double kRate = 8000.0;
     ProductRig<TypeParam> struck(kRate, TypeParam::kBusy);
     ProductRig<TypeParam> spared(kRate, TypeParam::kBusy);
-    EXPECT_LT(peakOf(struck.play(bursts(2, 501, std::numeric_limits<float>::max()))), HUGE_VAL);
+    // Blocks of seven are written partly four frames at a time, and partly frame by frame.
+    EXPECT_LT(peakOf(struck.play(bursts(2, 501, std::numeric_limits<float>::max()), 7)), HUGE_VAL);
     spared.play(bursts(2, 501));
 
     const host::Audio input = host::sine({1000.0, -12.0, kRate}, 2, 40000);
