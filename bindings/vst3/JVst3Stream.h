@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IBStream.h"
-#include "bindings/vst3/interfaces/IPtr.h"
+#include "bindings/vst3/interface/IBStream.h"
+#include "bindings/vst3/interface/IPtr.h"
 #include "framework/core/JStream.h"
 
 /// A host's stream as the framework reads and writes it. Counts and positions are what the host reports, or else 0.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IParameterChanges.h"
+#include "bindings/vst3/interface/IParameterChanges.h"
 
 /// The three ranges of parameter identifiers. Hosts store them with their automation, so they can never change.
 namespace ParameterIds {

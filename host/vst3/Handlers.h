@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bindings/vst3/interfaces/IComponentHandler.h"
-#include "bindings/vst3/interfaces/IPlugView.h"
+#include "bindings/vst3/interface/IComponentHandler.h"
+#include "bindings/vst3/interface/IPlugView.h"
 #include "host/Plugin.h"
 #include "host/vst3/HostObject.h"
 

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "bindings/vst3/interfaces/IParameterChanges.h"
-#include "bindings/vst3/interfaces/IPtr.h"
+#include "bindings/vst3/interface/IParameterChanges.h"
+#include "bindings/vst3/interface/IPtr.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "bindings/vst3/interfaces/IBStream.h"
+#include "bindings/vst3/interface/IBStream.h"
 #include "host/Plugin.h"
 #include "host/vst3/HostObject.h"
 

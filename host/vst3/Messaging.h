@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "bindings/vst3/interfaces/IMessage.h"
+#include "bindings/vst3/interface/IMessage.h"
 #include "host/Plugin.h"
 #include "host/vst3/HostObject.h"
 

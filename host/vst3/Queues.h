@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "bindings/vst3/interfaces/IEventList.h"
-#include "bindings/vst3/interfaces/IParameterChanges.h"
+#include "bindings/vst3/interface/IEventList.h"
+#include "bindings/vst3/interface/IParameterChanges.h"
 #include "host/vst3/HostObject.h"
 
 namespace host {

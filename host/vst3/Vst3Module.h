@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IPluginFactory.h"
-#include "bindings/vst3/interfaces/IPtr.h"
+#include "bindings/vst3/interface/IPluginFactory.h"
+#include "bindings/vst3/interface/IPtr.h"
 #include "host/Library.h"
 #include "host/Module.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IAudioProcessor.h"
-#include "bindings/vst3/interfaces/IEditController.h"
+#include "bindings/vst3/interface/IAudioProcessor.h"
+#include "bindings/vst3/interface/IEditController.h"
 #include "host/vst3/Handlers.h"
 #include "host/vst3/Messaging.h"
 

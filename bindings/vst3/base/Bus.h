@@ -3,7 +3,7 @@
 #include "bindings/vst3/base/Containers.h"
 #include "bindings/vst3/base/FObject.h"
 #include "bindings/vst3/base/String.h"
-#include "bindings/vst3/interfaces/IAudioProcessor.h"
+#include "bindings/vst3/interface/IAudioProcessor.h"
 
 namespace Brontal::Vst {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "bindings/vst3/base/Containers.h"
-#include "bindings/vst3/interfaces/IPluginFactory.h"
+#include "bindings/vst3/interface/IPluginFactory.h"
 
 namespace Brontal {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bindings/vst3/base/FObject.h"
-#include "bindings/vst3/interfaces/IPlugView.h"
+#include "bindings/vst3/interface/IPlugView.h"
 
 namespace Brontal {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bindings/vst3/base/FObject.h"
-#include "bindings/vst3/interfaces/IMessage.h"
-#include "bindings/vst3/interfaces/IPluginFactory.h"
+#include "bindings/vst3/interface/IMessage.h"
+#include "bindings/vst3/interface/IPluginFactory.h"
 
 namespace Brontal::Vst {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bindings/vst3/base/EditController.h"
-#include "bindings/vst3/interfaces/IUnitInfo.h"
+#include "bindings/vst3/interface/IUnitInfo.h"
 
 namespace Brontal::Vst {
 

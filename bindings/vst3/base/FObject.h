@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "bindings/vst3/interfaces/IPtr.h"
+#include "bindings/vst3/interface/IPtr.h"
 
 namespace Brontal {
 

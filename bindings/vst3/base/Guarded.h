@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "bindings/vst3/interfaces/FUnknown.h"
+#include "bindings/vst3/interface/FUnknown.h"
 
 namespace Brontal {
 

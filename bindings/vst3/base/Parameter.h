@@ -2,7 +2,7 @@
 
 #include "bindings/vst3/base/Containers.h"
 #include "bindings/vst3/base/FObject.h"
-#include "bindings/vst3/interfaces/IEditController.h"
+#include "bindings/vst3/interface/IEditController.h"
 
 namespace Brontal::Vst {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "bindings/vst3/interfaces/FUnknown.h"
+#include "bindings/vst3/interface/FUnknown.h"
 
 namespace Brontal {
 

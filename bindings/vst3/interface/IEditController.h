@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IBStream.h"
-#include "bindings/vst3/interfaces/IComponentHandler.h"
-#include "bindings/vst3/interfaces/IPlugView.h"
-#include "bindings/vst3/interfaces/IPluginFactory.h"
+#include "bindings/vst3/interface/IBStream.h"
+#include "bindings/vst3/interface/IComponentHandler.h"
+#include "bindings/vst3/interface/IPlugView.h"
+#include "bindings/vst3/interface/IPluginFactory.h"
 
 namespace Brontal::Vst {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IComponent.h"
+#include "bindings/vst3/interface/IComponent.h"
 
 namespace Brontal::Vst {
 

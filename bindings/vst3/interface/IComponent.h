@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IBStream.h"
-#include "bindings/vst3/interfaces/IPluginFactory.h"
+#include "bindings/vst3/interface/IBStream.h"
+#include "bindings/vst3/interface/IPluginFactory.h"
 
 namespace Brontal::Vst {
 

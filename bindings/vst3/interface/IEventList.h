@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/FUnknown.h"
+#include "bindings/vst3/interface/FUnknown.h"
 
 namespace Brontal::Vst {
 

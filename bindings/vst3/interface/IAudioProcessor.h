@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "bindings/vst3/interfaces/IComponent.h"
-#include "bindings/vst3/interfaces/IEventList.h"
-#include "bindings/vst3/interfaces/IParameterChanges.h"
+#include "bindings/vst3/interface/IComponent.h"
+#include "bindings/vst3/interface/IEventList.h"
+#include "bindings/vst3/interface/IParameterChanges.h"
 
 namespace Brontal::Vst {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bindings/vst3/interfaces/IParameterChanges.h"
+#include "bindings/vst3/interface/IParameterChanges.h"
 
 namespace Brontal::Vst {
 

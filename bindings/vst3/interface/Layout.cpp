@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "bindings/vst3/interfaces/IAudioProcessor.h"
-#include "bindings/vst3/interfaces/IEditController.h"
-#include "bindings/vst3/interfaces/IMessage.h"
-#include "bindings/vst3/interfaces/IUnitInfo.h"
+#include "bindings/vst3/interface/IAudioProcessor.h"
+#include "bindings/vst3/interface/IEditController.h"
+#include "bindings/vst3/interface/IMessage.h"
+#include "bindings/vst3/interface/IUnitInfo.h"
 
 namespace Brontal::Vst {
 namespace {

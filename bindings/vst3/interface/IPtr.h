@@ -3,7 +3,7 @@
 #include <concepts>
 #include <utility>
 
-#include "bindings/vst3/interfaces/FUnknown.h"
+#include "bindings/vst3/interface/FUnknown.h"
 
 namespace Brontal {
 
