@@ -19,7 +19,7 @@ is_installed() { [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 
 need_packages() {
     command -v dpkg-query >/dev/null || fail "this needs Debian 12"
     local package missing=()
-    for package; do is_installed "$package" || missing+=("$package"); done
+    for package in $(printf '%s\n' "$@" | sort -u); do is_installed "$package" || missing+=("$package"); done
     ((${#missing[@]})) || return 0
 
     local install="apt-get update -qq && apt-get install -y -qq --no-install-recommends ${missing[*]}"

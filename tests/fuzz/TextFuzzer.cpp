@@ -29,6 +29,13 @@ constexpr struct {
 Victims<host::Vst2Plugin> vst2Victims(Format::kVst2);
 Victims<host::Vst3Plugin> vst3Victims(Format::kVst3);
 
+/// ASCII stays. The other bytes are spread over the upper half of the 16-bit units, lone surrogates included.
+std::u16string widen(const std::string& text) {
+    std::u16string wide;
+    for (const unsigned char byte : text) wide += static_cast<char16_t>(byte < 0x80 ? byte : byte << 8 | (byte & 0x7F));
+    return wide;
+}
+
 void typeOnPanels(std::string text) {
     for (const auto& [parse, lowest, highest] : kPanelParsers) {
         double value = 0.0;
@@ -46,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const auto chosenIn = [data](host::Plugin& plugin) { return data[0] % plugin.parameterCount(); };
     std::string text(data + 1, data + size);
-    const std::u16string wideText(data + 1, data + size);
+    const std::u16string wideText = widen(text);
 
     typeOnPanels(text);
     vst2Victims.attack([&](host::Vst2Plugin& plugin) {

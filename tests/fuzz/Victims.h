@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,10 @@ inline void require(bool holds, const char* promise) {
     if (holds) return;
     std::fprintf(stderr, "Broken: %s\n", promise);
     std::abort();
+}
+
+inline void requireSoundValues(host::Plugin& plugin) {
+    for (const float value : valuesOf(plugin)) require(value >= 0.0f && value <= 1.0f, "values stay in 0..1");
 }
 
 /// One running instance of each module of a format. Make it before the fuzzing starts, which then sees their code.
@@ -43,9 +46,10 @@ public:
 private:
     static void requireUnharmed(host::Plugin& plugin) {
         constexpr int32_t kFrames = 8;
-        for (const float value : valuesOf(plugin)) require(value >= 0.0f && value <= 1.0f, "values stay in 0..1");
-        const host::Audio output = host::play(plugin, host::sine({}, plugin.channelCount(), kFrames));
-        for (const float sample : output.back()) require(std::isfinite(sample), "the output is finite");
+        requireSoundValues(plugin);
+        for (const auto& channel : host::play(plugin, host::sine({}, plugin.channelCount(), kFrames))) {
+            for (const float sample : channel) require(std::isfinite(sample), "the output is finite");
+        }
     }
 
     std::list<host::ModuleFile> modules;
