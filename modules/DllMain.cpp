@@ -4,7 +4,7 @@
 
 namespace __gnu_cxx {
 /// Frees the C++ library's emergency pool for exceptions, which nothing else does.
-void __freeres() noexcept;
+void __freeres() noexcept;  // NOLINT(bugprone-reserved-identifier): the library's own name, which no header declares
 }  // namespace __gnu_cxx
 
 namespace {

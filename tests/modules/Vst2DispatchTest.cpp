@@ -1,11 +1,10 @@
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <string>
 
 #include "bindings/vst2/VendorRequests.h"
-#include "bindings/vst2/interface/Records.h"
 #include "tests/modules/Vst2Test.h"
 
 namespace {
@@ -25,7 +24,7 @@ TEST_P(Vst2Dispatch, ReportsItsConstants) {
     EXPECT_EQ(effect.uniqueID, isCompressor() ? 0x51354B4F : mono ? 0x5A445167 : 0x38745853);
     EXPECT_EQ(effect.numPrograms, 8);
     EXPECT_EQ(effect.numInputs, GetParam().channels);
-    EXPECT_EQ(effect.flags & ~effFlagsHasEditor, mono ? 0x18 : 0x10);
+    EXPECT_EQ(effect.flags, (mono ? 0x18 : 0x10) | (kThisProcessor == Processor::kNative ? 0 : 0x1));
     EXPECT_EQ(effect.initialDelay, 0);
     EXPECT_EQ(effect.ioRatio, 1.0f);
     EXPECT_EQ(effect.version, 1);
@@ -49,7 +48,7 @@ TEST_P(Vst2Dispatch, AnswersEveryOpcodeAndWorksAfterwards) {
                                               {35, 1},          {49, 0x0100002B}, {58, 2400}, {63, -1}};
 
     for (int32_t opcode = -2; opcode < 90; ++opcode) {
-        if (opcode == effClose || opcode == effEditOpen) continue;
+        if (opcode == effClose) continue;
         for (const int32_t index : {kLowest, -1, GetParam().parameters, kHighest}) {
             SCOPED_TRACE(testing::Message() << "opcode " << opcode << ", index " << index);
             const intptr_t answer = send(opcode, index);
@@ -101,12 +100,15 @@ TEST_P(Vst2Dispatch, TakesTypedNumbersAndDescribesSwitches) {
     EXPECT_EQ(send(27, gain, 0, std::string("3 dB").data()), 0);
     EXPECT_EQ(plugin->getParameter(gain), isCompressor() ? 0.0f : 0.25f);
 
-    VstParameterProperties properties{.step = 9.0f};
-    EXPECT_EQ(send(56, gain, 0, &properties), 0);
-    EXPECT_EQ(properties.step, 9.0f);
+    // The 152 bytes as words: the flags and the four integers lie from byte 76 on.
+    using Words = std::array<int32_t, 38>;
+    Words properties{9};
+    for (const int32_t index : {gain, -1, GetParam().parameters}) EXPECT_EQ(send(56, index, 0, &properties), 0);
+    EXPECT_EQ(properties, Words{9});
     EXPECT_EQ(send(56, isCompressor() ? 5 : 0, 0, &properties), 1);
-    const VstParameterProperties expected{.flags = 11, .maxInteger = 1, .stepInteger = 1, .largeStepInteger = 1};
-    EXPECT_EQ(std::memcmp(&properties, &expected, sizeof expected), 0);
+    Words expected{};
+    std::ranges::copy(std::array{11, 0, 1, 1, 1}, expected.begin() + 19);
+    EXPECT_EQ(properties, expected);
 }
 
 TEST_P(Vst2Dispatch, KeepsEachProgramAndPlaysTheCurrentOne) {

@@ -29,7 +29,7 @@ JVstEditorWrapper::JVstEditorWrapper(JVstEffectWrapper* owner)
 JVstEditorWrapper::~JVstEditorWrapper() { setFrameworkEditor(nullptr); }
 
 void JVstEditorWrapper::setFrameworkEditor(std::unique_ptr<JGuiEditor> newEditor) {
-    close();
+    JVstEditorWrapper::close();
     editor = std::move(newEditor);
     if (editor) windowRect = toERect(boundsOf(*editor));
 }
@@ -38,12 +38,16 @@ bool JVstEditorWrapper::open(void* parentWindow) {
     if (!editor) return false;
     const Hold hold(*this);
     closeIfWindowIsGone();
+    systemWindow = parentWindow;
     if (!frame) {
-        systemWindow = parentWindow;
         frame = FrameKit::makeRef<CFrame>(boundsOf(*editor), static_cast<HWND>(parentWindow), this);
         control = new JVstControlWrapper(*editor, boundsOf(*editor));
         control->setOwnerEditor(*this);
         frame->addView(control);
+    }
+    if (!frameWindow()) {
+        close();
+        return false;
     }
     editor->open({});
     editor->setKnobMode(knobModeOf(knobMode()));

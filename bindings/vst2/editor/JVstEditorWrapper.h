@@ -25,7 +25,7 @@ public:
 
     // The host
 
-    /// An editor that is open already stays where it is.
+    /// False when no window can be made in the parent. An editor that is open already stays where it is.
     bool open(void* parentWindow) override;
     void close() override;
     void idle() override;

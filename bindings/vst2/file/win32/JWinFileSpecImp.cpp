@@ -36,12 +36,12 @@ bool JWinFileSpecImp::importNative(const void* in, int32_t size) {
 
 void JWinFileSpecImp::composePath(const char* name) {
     if (!name) return;
-    std::string composed = name;
-    if (isSet()) {
-        // The folder brings separators of its own; Windows accepts them doubled.
-        const Parts parts = splitPath();
-        composed = std::string(parts.drive.data()) + '\\' + parts.folder.data() + '\\' + name;
-    }
+    const Parts parts = splitPath();
+    // Windows accepts doubled separators below a drive's root. Before any other folder one more would lead elsewhere.
+    const bool isFromRoot =
+        parts.drive.front() != '\0' && (parts.folder.front() == '\\' || parts.folder.front() == '/');
+    const std::string separator = isFromRoot ? "\\" : "";
+    const std::string composed = parts.drive.data() + separator + parts.folder.data() + separator + name;
     if (composed.size() < path.size()) copyText(composed.c_str(), path.data(), kPathSize - 1);
 }
 

@@ -33,6 +33,15 @@ TEST(FileSpec, SplitsAPath) {
     }
 }
 
+TEST(FileSpec, ANewNameStaysInARelativeOrNetworkFolder) {
+    for (const std::string folder : {"", "C:", R"(data\)", R"(\data\)", R"(\\server\share\)"}) {
+        JFileSpec spec;
+        spec.setPath((folder + "old.txt").c_str());
+        spec.setFileName("new.bin");
+        EXPECT_EQ(read(spec, &JFileSpec::getPath), folder + "new.bin");
+    }
+}
+
 TEST(FileSpec, ComposesOnlyWhatFits) {
     JFileSpec spec;
     spec.setFileName("new.bin");
