@@ -33,10 +33,10 @@ Workload workloadOf(const Case& benchCase, int32_t blockFrames) {
     effect->setSampleRate(kRate);
     for (const auto& [index, value] : benchCase.settings) effect->setParameter(index, value);
 
-    const Workload workload{[effect](float** inputs, float** outputs, int32_t frames) {
-                                effect->processReplacing(inputs, outputs, frames);
-                            },
-                            blockFrames};
+    Workload workload{[effect](float** inputs, float** outputs, int32_t frames) {
+                          effect->processReplacing(inputs, outputs, frames);
+                      },
+                      blockFrames};
     workload.play(kSettlingSeconds);
     return workload;
 }

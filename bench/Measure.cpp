@@ -50,7 +50,8 @@ void takeTurn(const Workload& workload) {
 }  // namespace
 
 void Workload::play(double seconds) const {
-    for (double frames = 0.0; frames < seconds * kRate; frames += kTurnFrames) takeTurn(*this);
+    const auto total = static_cast<int64_t>(seconds * kRate);
+    for (int64_t frames = 0; frames < total; frames += kTurnFrames) takeTurn(*this);
 }
 
 std::vector<double> nanosecondsPerFrame(std::span<const Workload> workloads) {

@@ -98,9 +98,8 @@ double OpenPanel::likenessTo(const std::string& image) {
 }
 
 bool OpenPanel::openTextField() {
-    constexpr int kMostAttempts = 20;
     user.moveTo(knobTop);
-    for (int attempt = 0; attempt < kMostAttempts && !hasTextField(); ++attempt) user.tryDoubleClick();
+    user.doubleClick();
     return hasTextField();
 }
 

@@ -34,9 +34,17 @@ void User::press() {
     lastPressTime = GetTickCount();
 }
 
-void User::tryDoubleClick() {
-    for (const DWORD action : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN}) inject(mouse(action));
+void User::doubleClick() {
+    press();
     release();
+
+    // The system's longest setting, so that the second click counts however slow the machine is.
+    constexpr UINT kLongestTimeMs = 5000;
+    const UINT usualTime = GetDoubleClickTime();
+    SetDoubleClickTime(kLongestTimeMs);
+    send(mouse(MOUSEEVENTF_LEFTDOWN));
+    release();
+    SetDoubleClickTime(usualTime);
     lastPressTime = GetTickCount();
 }
 

@@ -22,8 +22,7 @@ public:
     /// Never the second half of a double click.
     void press();
     void release() { send(mouse(MOUSEEVENTF_LEFTUP)); }
-    /// Clicks twice as quickly as the panel can follow, which on a busy machine may not be quickly enough.
-    void tryDoubleClick();
+    void doubleClick();
     void turnWheel(int notches) { send(mouse(MOUSEEVENTF_WHEEL, notches * WHEEL_DELTA)); }
 
     /// One at a time.
