@@ -30,7 +30,7 @@ public:
     /// The share of the panel's pixels that equal those of an image in resources/.
     double likenessTo(const std::string& image);
 
-    /// Double-clicks the gain's knob until its text field is open.
+    /// Double-clicks the gain's knob, and answers whether that opened its text field.
     bool openTextField();
     bool hasTextField();
     bool cursorIsShown();
@@ -51,7 +51,7 @@ public:
 /// What takeGestures() answers after one whole gesture on that parameter.
 std::string oneGestureOn(int32_t parameter);
 
-/// Tests that hold the screen run one after another, so they keep to the files that ship.
+/// Tests with real input are slow, so they keep to the files that ship.
 #define QM_TEST_PANELS(Suite, ...) QM_TEST_DELIVERABLES(Suite, kThisProcessor __VA_OPT__(, ) __VA_ARGS__)
 
 class PanelTest : public testing::TestWithParam<Deliverable>, protected OpenPanel {
