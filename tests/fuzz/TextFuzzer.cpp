@@ -60,11 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return plugin.dispatch(effString2Parameter, chosenIn(plugin), 0, text.data()) != 0;
     });
     vst3Victims.attack([&](host::Vst3Plugin& plugin) {
+        // Any parameter that the controller lists, the meters included.
+        auto& controller = *plugin.pair().controller.get();
+        Brontal::Vst::ParameterInfo info{};
+        controller.getParameterInfo(data[0] % controller.getParameterCount(), info);
         double value = 0.0;
-        const auto result = plugin.pair().controller->getParamValueByString(chosenIn(plugin), wideText.c_str(), value);
-        if (result != Brontal::kResultOk) return false;
+        if (controller.getParamValueByString(info.id, wideText.c_str(), value) != Brontal::kResultOk) return false;
         require(value >= 0.0 && value <= 1.0, "the host is given a value in 0..1");
-        plugin.setParameter(chosenIn(plugin), static_cast<float>(value));
+        if (info.id >= static_cast<uint32_t>(plugin.parameterCount())) return false;
+        plugin.setParameter(static_cast<int32_t>(info.id), static_cast<float>(value));
         return true;
     });
     return 0;

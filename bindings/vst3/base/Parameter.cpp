@@ -1,5 +1,6 @@
 #include "bindings/vst3/base/Parameter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bindings/vst3/base/String.h"
@@ -26,7 +27,12 @@ void Parameter::formatValue(double value, Text128 text) const {
     target.printFloat(value, precision);
 }
 
-bool Parameter::parseValue(const char16_t* text, double& value) const { return String(text).scanFloat(value); }
+bool Parameter::parseValue(const char16_t* text, double& value) const {
+    double number = 0.0;
+    if (!String(text).scanFloat(number)) return false;
+    value = std::clamp(number, 0.0, 1.0);
+    return true;
+}
 
 Parameter* ParameterSet::findById(ParamID id) const {
     const auto found = std::find_if(begin(), end(), [id](const auto& parameter) { return parameter->info().id == id; });

@@ -21,7 +21,7 @@ public:
 
     /// "On" or "Off" for a parameter of two positions, otherwise the number itself.
     virtual void formatValue(double value, Text128 text) const;
-    /// Takes the first number in `text`.
+    /// Takes the first number in `text`, limited to 0..1, as the value itself is.
     virtual bool parseValue(const char16_t* text, double& value) const;
     virtual double normalizedToPlainValue(double value) const { return value; }
     virtual double plainToNormalizedValue(double plainValue) const { return plainValue; }

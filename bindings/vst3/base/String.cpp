@@ -47,13 +47,15 @@ int32_t copyOut(std::basic_string_view<Char> text, Char* target, int32_t limit) 
     return static_cast<int32_t>(copied);
 }
 
+/// Nothing when no number begins the text. One beyond the range of doubles reads as infinite, as strtod reads it.
 std::optional<double> numberAtStartOf(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     double number = 0.0;
-    const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc();
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), number).ec;
+    if (error == std::errc::result_out_of_range) return HUGE_VAL;
     // Otherwise the letters "nan" or "inf" within any word would count.
-    if (!isNumber || !std::isfinite(number)) return std::nullopt;
+    if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 
@@ -180,6 +182,8 @@ bool String::scanFloat(double& value, int32_t start, bool scanToEnd) const {
 
     for (std::string_view rest = copy.text8(); !rest.empty(); rest.remove_prefix(1)) {
         if (const auto number = numberAtStartOf(rest)) {
+            // A number out of range is refused, rather than the digits of its exponent read in its place.
+            if (!std::isfinite(*number)) return false;
             value = *number;
             return true;
         }

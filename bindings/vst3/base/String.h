@@ -88,7 +88,8 @@ public:
     int32_t copyTo16(char16_t* target, int32_t start, int32_t limit) const;
 
     /// Reads the finite number at `start` or, with `scanToEnd`, the first one from there on. Blanks before it are
-    /// skipped, and the first comma counts as a decimal point.
+    /// skipped, and the first comma counts as a decimal point. A number beyond the range of doubles, too large or too
+    /// small, fails the whole scan.
     bool scanFloat(double& value, int32_t start = 0, bool scanToEnd = true) const;
 
 private:

@@ -85,6 +85,24 @@ TEST_F(Controller, ConvertsThroughTheStorage) {
     EXPECT_EQ(parsed(kGain, std::u16string(1000, u'x').c_str()), std::nullopt);
 }
 
+TEST_F(Controller, GivesAMeterOnlyValuesWithinRange) {
+    settings.product.takesMidi = true;
+    Instance instance;
+    const auto parsed = [&](ParamID id, const char16_t* typed) -> std::optional<double> {
+        double value = -9.0;
+        if (instance.controller->getParamValueByString(id, typed, value) != kResultOk) return std::nullopt;
+        return value;
+    };
+    for (const ParamID id : {kSecondMeter, ParamID{0x20000081}}) {
+        EXPECT_EQ(parsed(id, u"0,25"), 0.25);
+        EXPECT_EQ(parsed(id, u"5"), 1.0);
+        EXPECT_EQ(parsed(id, u"-0.5"), 0.0);
+        EXPECT_EQ(parsed(id, u"1e5000"), std::nullopt);
+        EXPECT_EQ(parsed(id, u"-1e999"), std::nullopt);
+    }
+    EXPECT_EQ(parsed(kGain, u"1e5000"), std::nullopt);
+}
+
 TEST_F(Controller, GivesTheEffectEveryValueThatIsNewsToIt) {
     Instance instance;
     int32_t sets = 0;

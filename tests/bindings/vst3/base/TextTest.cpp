@@ -93,6 +93,10 @@ TEST(Text, ScansTheFirstNumber) {
         {"banana 7", 0, true, 7.0},
         {"", 0, true, {}},
         {"1", 5, true, {}},
+        // Beyond the range of doubles: not a number, nor the digits of its exponent.
+        {"1e5000", 0, true, {}},
+        {"gain -1e999 dB", 0, true, {}},
+        {"1e-5000", 0, true, {}},
     };
     for (const auto& [text, start, scanToEnd, number] : cases) {
         double value = 0.0;
