@@ -335,7 +335,7 @@ bool JParameterStorageBase::parsePlainValue(int32_t /*index*/, const char* text,
     const auto number = readLeadingNumber(text);
     const bool fits = number && std::abs(number->value) <= std::numeric_limits<float>::max();
     plain = fits ? static_cast<float>(number->value) : 0.0f;
-    return fits ? number->rest.empty() : *text == '\0';
+    return fits && number->rest.empty();
 }
 
 bool JParameterStorageBase::parseNormalizedValue(int32_t index, const char* text, float& normalized) const {

@@ -132,8 +132,8 @@ public:
     virtual void formatPlainValue(int32_t index, float plain, char* buffer, int32_t maxLen) const;
     void getDisplayText(int32_t index, char* buffer, int32_t maxLen) const;
     void getDisplayTextForValue(int32_t index, float normalized, char* buffer, int32_t maxLen) const;
-    /// True when the text is a finite number and nothing else, or empty. Unless the text is null, `plain` gets the
-    /// number that it begins with, or 0, whatever the answer.
+    /// True when the text is a finite number and nothing else. Unless the text is null, `plain` gets the number that it
+    /// begins with, or 0, whatever the answer.
     virtual bool parsePlainValue(int32_t index, const char* text, float& plain) const;
     bool parseNormalizedValue(int32_t index, const char* text, float& normalized) const;
 

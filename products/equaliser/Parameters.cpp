@@ -133,10 +133,9 @@ int32_t parseEqGainText(const char* text, double* out) {
 }
 
 int32_t parseEqQText(const char* text, double* out) {
-    const std::string_view whole = text ? text : "";
-    const JLeadingNumber number = readLeadingNumber(whole).value_or(JLeadingNumber{0.0, whole});
-    if (!number.rest.empty()) return kStatusFailed;
-    *out = std::clamp(number.value, kQScale.low, kQScale.high);
+    const auto number = readLeadingNumber(text ? text : "");
+    if (!number || !number->rest.empty()) return kStatusFailed;
+    *out = std::clamp(number->value, kQScale.low, kQScale.high);
     return kStatusOk;
 }
 

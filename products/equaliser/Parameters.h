@@ -76,7 +76,7 @@ int32_t formatEqFrequencyHz(float hertz, char* out);
 // leaves `*out` as it was, and the others write the value nearest to 0.
 
 int32_t parseEqGainText(const char* text, double* out);
-/// A number with nothing after it, not even a blank. An empty text reads as 0.
+/// A number with nothing after it, not even a blank. Fails, leaving `*out` as it was, on any other text.
 int32_t parseEqQText(const char* text, double* out);
 int32_t parseEqLfFreqText(const char* text, double* out);
 int32_t parseEqLmfFreqText(const char* text, double* out);

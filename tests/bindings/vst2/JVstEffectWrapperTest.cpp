@@ -191,6 +191,7 @@ TEST_F(EffectWrapper, MapsEveryValueThatCrossesToTheHostsScale) {
     record->setParameter(record, kGain, 1.0f);
     EXPECT_EQ(effect.getParameter(kGain), 0.0f);
     EXPECT_TRUE(send(effString2Parameter, kGain, 0, std::string("10").data()));
+    EXPECT_FALSE(send(effString2Parameter, kGain, 0, std::string().data()));
     EXPECT_EQ(effect.getParameter(kGain), 0.75f);
     EXPECT_EQ(record->getParameter(record, kGain), 0.25f);
 

@@ -82,6 +82,7 @@ TEST_F(Controller, ConvertsThroughTheStorage) {
     EXPECT_EQ(parsed(kGain, u"500"), 1.0);
     EXPECT_EQ(parsed(kFrequency, u"-1"), 0.0);
     EXPECT_EQ(parsed(kGain, u"10 dB"), std::nullopt);
+    EXPECT_EQ(parsed(kGain, u""), std::nullopt);
     EXPECT_EQ(parsed(kGain, std::u16string(1000, u'x').c_str()), std::nullopt);
 }
 

@@ -104,7 +104,7 @@ TEST_F(ParameterStorage, ParsesFiniteNumbersOnly) {
         const char* typed;
         bool isNumber;
         float plain;
-    } cases[] = {{"12.5", true, 12.5f},     {" -3", true, -3},  {"", true, 0},
+    } cases[] = {{"12.5", true, 12.5f},     {" -3", true, -3},  {"", false, 0},
                  {"12.5 dB", false, 12.5f}, {"x", false, 0},    {"nan", false, 0},
                  {"inf", false, 0},         {"1e39", false, 0}, {nullptr, false, 99}};
     for (const auto& [typed, isNumber, expected] : cases) {

@@ -163,7 +163,7 @@ TEST(ParameterTexts, TypedValuesAreReadAndLimited) {
         {parseEqGainText, "db", 0, kRefused},
         {parseEqQText, " 2.5", 2.5},
         {parseEqQText, "9", 5},
-        {parseEqQText, "", 0.7},
+        {parseEqQText, "", kUntouched, kRefused},
         {parseEqQText, "2.5 ", kUntouched, kRefused},
         {parseEqQText, "nan", kUntouched, kRefused},
         {parseEqLfFreqText, "1k", 300},
