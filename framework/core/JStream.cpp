@@ -39,9 +39,19 @@ int32_t defaultWriteLine(JStream& stream, const char* text, int32_t length) {
 JStream::JStream() : readLineFunction(defaultReadLine), writeLineFunction(defaultWriteLine) {}
 
 int32_t JStream::readLine(char* buffer, int32_t max, const char* extraTerminators) {
+    if (!buffer) return kRefused;
     return readLineFunction(*this, buffer, max, extraTerminators);
 }
 
 int32_t JStream::writeText(const char* text, int32_t length) {
+    if (!text) return kRefused;
     return writeLineFunction(*this, text, length != 0 ? length : static_cast<int32_t>(std::strlen(text)));
+}
+
+void JStream::setReadLineFunction(ReadLineFunction function) {
+    readLineFunction = function ? function : defaultReadLine;
+}
+
+void JStream::setWriteLineFunction(WriteLineFunction function) {
+    writeLineFunction = function ? function : defaultWriteLine;
 }

@@ -10,6 +10,9 @@ public:
     using ReadLineFunction = int32_t (*)(JStream& stream, char* buffer, int32_t max, const char* extraTerminators);
     using WriteLineFunction = int32_t (*)(JStream& stream, const char* text, int32_t length);
 
+    /// What the line operations answer, having read or written nothing, for a null buffer or text.
+    static constexpr int32_t kRefused = -1;
+
     JStream();
     JStream(const JStream&) = delete;
     JStream& operator=(const JStream&) = delete;
@@ -30,9 +33,9 @@ public:
     /// Writes the text and CR LF, and answers how many bytes of the text were written. Length 0 means all of it.
     int32_t writeText(const char* text, int32_t length = 0);
 
-    /// Replace what the two above do.
-    void setReadLineFunction(ReadLineFunction function) { readLineFunction = function; }
-    void setWriteLineFunction(WriteLineFunction function) { writeLineFunction = function; }
+    /// Replace what the two above do. Null puts back the default.
+    void setReadLineFunction(ReadLineFunction function);
+    void setWriteLineFunction(WriteLineFunction function);
 
 private:
     ReadLineFunction readLineFunction;

@@ -61,4 +61,20 @@ TEST(Stream, WritesLinesThroughAReplaceableFunction) {
     EXPECT_EQ(stream.bytes, "abc\r\na\r\nbare");
 }
 
+TEST(Stream, RefusesANullTextOrBufferAndANullFunction) {
+    StringStream stream("ab\r\n");
+    for (const int32_t length : {0, 3}) EXPECT_EQ(stream.writeText(nullptr, length), JStream::kRefused);
+    EXPECT_EQ(stream.readLine(nullptr, 4), JStream::kRefused);
+    EXPECT_EQ(stream.tell(), 0);
+    EXPECT_EQ(stream.bytes, "ab\r\n");
+
+    stream.setWriteLineFunction([](JStream& to, const char* text, int32_t length) { return to.write(text, length); });
+    stream.setWriteLineFunction(nullptr);
+    stream.setReadLineFunction(nullptr);
+    char line[5];
+    EXPECT_EQ(stream.readLine(line, 4), 2);
+    EXPECT_EQ(stream.writeText("c"), 1);
+    EXPECT_EQ(stream.bytes, "ab\r\nc\r\n");
+}
+
 }  // namespace
