@@ -35,7 +35,9 @@ CDragContainer::Type WinDragContainer::getType(int32_t) const {
 }
 
 bool resolveShellLink(std::wstring& path) {
-    const size_t dot = path.find(L'.');
+    // The extension of the file's name begins at the path's last dot: one in a folder's name is followed by a
+    // separator, and then no ".lnk".
+    const size_t dot = path.rfind(L'.');
     if (dot == std::wstring::npos || _wcsicmp(path.c_str() + dot, L".lnk") != 0) return false;
 
     void* object = nullptr;

@@ -24,7 +24,7 @@ private:
 };
 
 /// Replaces the path of a shortcut by the short path of its target, and leaves any other alone. A path counts as a
-/// shortcut's only when ".lnk" begins at its first dot.
+/// shortcut's when the extension of the file's name, from its last dot on, is ".lnk" in any case.
 bool resolveShellLink(std::wstring& path);
 
 }  // namespace FrameKit::inline Vst3

@@ -240,8 +240,11 @@ TEST(WinDragContainer, HandsOutAShortcutAsItsTarget) {
     wchar_t target[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
     GetWindowsDirectoryW(target, MAX_PATH);
+    // Only the extension of the file's own name counts, whatever dots the folders' names or the name itself hold.
+    const std::wstring dotted = folder + std::wstring(L"first.last");
+    CreateDirectoryW(dotted.c_str(), nullptr);
     const std::vector<std::wstring> paths = {folder + std::wstring(L"Song.LNK"), folder + std::wstring(L"my.song.lnk"),
-                                             folder + std::wstring(L"missing.lnk")};
+                                             dotted + L"\\Song.lnk", folder + std::wstring(L"missing.lnk")};
 
     void* object = nullptr;
     ASSERT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, &object), S_OK);
@@ -249,12 +252,13 @@ TEST(WinDragContainer, HandsOutAShortcutAsItsTarget) {
     link->SetPath(target);
     link->QueryInterface(IID_IPersistFile, &object);
     const ComRef<IPersistFile> file(static_cast<IPersistFile*>(object));
-    for (const int i : {0, 1}) ASSERT_EQ(file->Save(paths[i].c_str(), TRUE), S_OK);
+    for (const int i : {0, 1, 2}) ASSERT_EQ(file->Save(paths[i].c_str(), TRUE), S_OK);
 
     DataObject data;
     EXPECT_EQ(itemsOf(&data.withFiles(paths), CDragContainer::Type::kFile),
-              (Lines{toUtf8(target), toUtf8(paths[1]), toUtf8(paths[2])}));
+              (Lines{toUtf8(target), toUtf8(target), toUtf8(target), toUtf8(paths[3])}));
     for (const std::wstring& path : paths) DeleteFileW(path.c_str());
+    RemoveDirectoryW(dotted.c_str());
 }
 
 TEST(SystemTimer, FiresFromTheMessageLoopUntilStopped) {
