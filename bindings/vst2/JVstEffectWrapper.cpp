@@ -55,6 +55,7 @@ void JVstEffectWrapper::enableCanDo(std::string_view ability) {
 void JVstEffectWrapper::setNumInputs(int32_t count) {
     effect->setChannelCounts(count, record.numOutputs);
     AudioEffectX::setNumInputs(count);
+    channelBuffers.reserveInputs(count);
 }
 
 void JVstEffectWrapper::setNumOutputs(int32_t count) {
@@ -134,9 +135,10 @@ void JVstEffectWrapper::processReplacing(float** inputs, float** outputs, int32_
 }
 
 void JVstEffectWrapper::process(float** inputs, float** outputs, int32_t frames) {
-    channelBuffers.save(outputs, record.numOutputs, frames);
-    processReplacing(inputs, outputs, frames);
-    channelBuffers.addTo(outputs, record.numOutputs, frames);
+    channelBuffers.accumulate(inputs, record.numInputs, outputs, record.numOutputs, frames,
+                              [this](float** pieceInputs, float** pieceOutputs, int32_t pieceFrames) {
+                                  processReplacing(pieceInputs, pieceOutputs, pieceFrames);
+                              });
 }
 
 int32_t JVstEffectWrapper::processEvents(const VstEvents* events) {

@@ -154,6 +154,20 @@ TEST_P(Vst2Dispatch, AccumulatesOntoTheOutputs) {
     }
 }
 
+TEST_P(Vst2Dispatch, AccumulatesBlocksLongerThanItWasToldOf) {
+    constexpr int32_t kFrames = 5000;
+    constexpr float kAlreadyThere = 0.25f;
+    host::Audio input = host::sine({}, GetParam().channels, kFrames);
+    host::Audio sum(input.size(), std::vector<float>(kFrames, kAlreadyThere));
+    // Suspended, the plug-in passes its input through unchanged, so the sum is known to the bit.
+    send(12, 0, 0);
+    AEffect& effect = vst2().aeffect();
+    effect.process(&effect, host::channelPointers(input).data(), host::channelPointers(sum).data(), kFrames);
+    for (size_t channel = 0; channel < sum.size(); ++channel) {
+        for (int32_t i = 0; i < kFrames; ++i) ASSERT_EQ(sum[channel][i], input[channel][i] + kAlreadyThere) << i;
+    }
+}
+
 TEST_P(Vst2Dispatch, ClaimsOneAbility) {
     EXPECT_EQ(send(51, 0, 0, std::string("receiveVstTimeInfo").data()), 1);
     for (std::string other : {"bypass", "receiveVstEvents", "receiveVstMidiEvent", "receiveVstTime", ""}) {

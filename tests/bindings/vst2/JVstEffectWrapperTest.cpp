@@ -186,6 +186,28 @@ TEST_F(EffectWrapper, ProcessesWithTheHostsLatencyAndWithoutAllocating) {
     EXPECT_EQ(latency, 300);
 }
 
+TEST_F(EffectWrapper, AddsEveryFrameOfABlockLongerThanAnyItWasToldOf) {
+    constexpr int32_t kFrames = 2500;
+    constexpr float kAlreadyThere = 0.5f;
+    wrapper.setBlockSize(256);
+    std::vector<float> inputs[2] = {std::vector<float>(kFrames), std::vector<float>(kFrames)};
+    for (int32_t i = 0; i < kFrames; ++i) {
+        inputs[0][i] = static_cast<float>(i);
+        inputs[1][i] = -static_cast<float>(i);
+    }
+    std::vector<float> outputs[2] = {std::vector(kFrames, kAlreadyThere), std::vector(kFrames, kAlreadyThere)};
+    float* inputChannels[] = {inputs[0].data(), inputs[1].data()};
+    float* outputChannels[] = {outputs[0].data(), outputs[1].data()};
+    wrapper.suspend();
+
+    EXPECT_EQ(countAllocations([&] { record->process(record, inputChannels, outputChannels, kFrames); }), 0);
+    for (int32_t channel = 0; channel < 2; ++channel) {
+        for (int32_t i = 0; i < kFrames; ++i) {
+            ASSERT_EQ(outputs[channel][i], inputs[channel][i] + kAlreadyThere) << "channel " << channel << ", " << i;
+        }
+    }
+}
+
 TEST_F(EffectWrapper, MapsEveryValueThatCrossesToTheHostsScale) {
     constexpr int32_t kGain = test_product::kGain;
     record->setParameter(record, kGain, 1.0f);
