@@ -173,6 +173,7 @@ void JVst3EffectWrapper::publishMeterValues(IParameterChanges* changes) {
     for (int32_t channel = 0; channel < meters->getChannelCount(); ++channel) {
         int32_t position = 0;
         IParamValueQueue* queue = changes->addParameterData(ParameterIds::kFirstMeter + channel, position);
-        if (queue) queue->addPoint(0, meters->getValue(channel), position);
+        // A normalised value lies in 0..1, whatever a loud input makes the meter show; hosts refuse or clip others.
+        if (queue) queue->addPoint(0, clampToUnit(meters->getValue(channel)), position);
     }
 }

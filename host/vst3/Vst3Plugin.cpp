@@ -117,6 +117,11 @@ void Vst3Plugin::process(float** inputs, float** outputs, int32_t frames) {
     transport.samplePosition += frames;
 
     for (int32_t i = 0; const ValueQueue* queue = outputChanges.getParameterData(i); ++i) {
+        // As a strict host does: a normalised value lies in 0..1.
+        for (const ValueQueue::Point& point : queue->points) {
+            require(point.value >= 0.0 && point.value <= 1.0 ? kResultOk : kResultFalse,
+                    "it sends a value outside 0..1");
+        }
         Route* route = routeOf(queue->id);
         if (route && !queue->points.empty()) route->toController.post(queue->points.back().value);
     }

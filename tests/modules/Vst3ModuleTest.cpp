@@ -108,6 +108,18 @@ TEST_P(Vst3, ReportsItsMeters) {
     EXPECT_GT(controller.getParamNormalized(0x10000002), 0.3);
 }
 
+TEST_P(Vst3, ShowsAnInputAbove0DbfsAsAFullMeter) {
+    if (!isCompressor()) return;
+    Vst3Plugin plugin(module.factory());
+    IEditController& controller = *plugin.pair().controller.get();
+    plugin.prepare({});
+    // The host refuses points outside 0..1.
+    play(plugin, sine({.levelDb = 6.0}, 2, 24000));
+    plugin.idle();
+    EXPECT_EQ(controller.getParamNormalized(0x10000000), 1.0);
+    EXPECT_EQ(controller.getParamNormalized(0x10000001), 1.0);
+}
+
 TEST_P(Vst3, KeepsItsStateThroughBusChanges) {
     Vst3Plugin plugin(module.factory());
     scrambleValues(plugin, 3);

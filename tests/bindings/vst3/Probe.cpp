@@ -60,7 +60,7 @@ void Core::setParameter(int32_t index, float value) {
 
 int32_t Core::processBlock(JAudioBlock* block) {
     lastBlock = *block;
-    if (vuBuffer) vuBuffer->push(1, 0.25f, 0);
+    if (vuBuffer) vuBuffer->push(1, meterLevel, 0);
     return JPluginCore::processBlock(block);
 }
 

@@ -60,6 +60,7 @@ struct Core : JPluginCore {
     JAudioBlock lastBlock;
     std::vector<Midi> midi;
     std::function<void(int32_t index)> onParameter;
+    float meterLevel = 0.25f;  ///< What each block shows on meter 1.
 };
 
 struct Editor : JGuiEditor {

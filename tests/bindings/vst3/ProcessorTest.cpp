@@ -100,6 +100,23 @@ TEST_F(Processor, SendsMetersAndClearsTheSilenceFlags) {
     EXPECT_EQ(meter->points, (std::vector<ValueQueue::Point>{{0, 0.25}}));
 }
 
+TEST_F(Processor, SendsMeterValuesOnlyWithinTheHostsRange) {
+    const struct {
+        float level;
+        double sent;
+    } cases[] = {{1.0f, 1.0}, {1.5f, 1.0}, {3e38f, 1.0}, {-0.5f, 0.0}, {NAN, 0.0}};
+    Instance instance;
+    for (const auto& [level, sent] : cases) {
+        SCOPED_TRACE(level);
+        instance.core().meterLevel = level;
+        Block block;
+        instance.processor().process(block);
+        const ValueQueue* meter = block.meters.getParameterData(1);
+        ASSERT_TRUE(meter);
+        EXPECT_EQ(meter->points, (std::vector<ValueQueue::Point>{{0, sent}}));
+    }
+}
+
 TEST_F(Processor, DeliversOnlyThePointsOfABlockWithoutAudio) {
     const std::function<void(Block&)> lacks[] = {
         [](Block& block) { block.numSamples = 0; },
