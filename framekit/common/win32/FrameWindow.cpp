@@ -10,33 +10,39 @@ namespace FrameKit {
 
 namespace {
 
-/// The one window class of the module, registered while any of its frames has a window.
+/// The one window class of the module, registered while any of its frames has a window. The first frame's kind
+/// decides whether its name and the window's title reach the system as 8-bit or as wide text.
 class WindowClass {
 public:
     void acquire(const FrameWindow::Kind& kind, WNDPROC procedure) {
         if (useCount++ > 0) return;
         instance = static_cast<HINSTANCE>(moduleInstance());
+        wideText = kind.wideText;
         buttonsSwapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
         wsprintfA(name, "Plugin%p", instance);
+        std::copy_n(name, kNameSize, wideName);
         // A module that was once loaded at this address may have left its class, and its dead procedure, behind.
-        UnregisterClassA(name, instance);
+        unregister();
 
-        if (kind.wideText) {
-            wchar_t wideName[kNameSize] = {};
-            std::copy_n(name, kNameSize, wideName);
-            const auto description = describe<WNDCLASSW>(kind, procedure, wideName);
+        if (wideText) {
+            const HCURSOR arrow = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+            const auto description = describe<WNDCLASSW>(kind, procedure, wideName, arrow);
             RegisterClassW(&description);
         } else {
-            const auto description = describe<WNDCLASSA>(kind, procedure, name);
+            const auto description = describe<WNDCLASSA>(kind, procedure, name, LoadCursorA(nullptr, IDC_ARROW));
             RegisterClassA(&description);
         }
     }
 
     void release() {
-        if (--useCount == 0) UnregisterClassA(name, instance);
+        if (--useCount == 0) unregister();
     }
 
     HWND createWindow(const FrameWindow::Kind& kind, HWND parent, int32_t width, int32_t height) const {
+        if (wideText) {
+            return CreateWindowExW(kind.extendedStyle, wideName, L"Window", kind.style, 0, 0, width, height, parent,
+                                   nullptr, instance, nullptr);
+        }
         return CreateWindowExA(kind.extendedStyle, name, "Window", kind.style, 0, 0, width, height, parent, nullptr,
                                instance, nullptr);
     }
@@ -46,19 +52,30 @@ public:
 private:
     static constexpr int kNameSize = 32;
 
+    void unregister() const {
+        if (wideText) {
+            UnregisterClassW(wideName, instance);
+        } else {
+            UnregisterClassA(name, instance);
+        }
+    }
+
     template <typename Description, typename Character>
-    Description describe(const FrameWindow::Kind& kind, WNDPROC procedure, const Character* className) const {
+    Description describe(const FrameWindow::Kind& kind, WNDPROC procedure, const Character* className,
+                         HCURSOR cursor) const {
         return {.style = kind.classStyle,
                 .lpfnWndProc = procedure,
                 .hInstance = instance,
-                .hCursor = LoadCursor(nullptr, IDC_ARROW),
+                .hCursor = cursor,
                 .hbrBackground = kind.background,
                 .lpszClassName = className};
     }
 
     int32_t useCount = 0;
     HINSTANCE instance = nullptr;
+    bool wideText = false;
     char name[kNameSize] = {};
+    wchar_t wideName[kNameSize] = {};
     bool buttonsSwapped = false;
 };
 
