@@ -32,13 +32,14 @@ JMouseInput mouseInput(JEvent& event, CPoint point, int32_t state) {
 }  // namespace
 
 template <typename Deliver>
-bool JVst3ControlWrapper::forward(Deliver deliver) {
+bool JVst3ControlWrapper::forward(Deliver deliver, Ends ends) {
     if (!isAttached()) return false;
     JEditorWindow::Input input(*ownerView);
     editor.setPosition({});
     const bool goesOn = deliver(input.event);
-    // While input is blocked this is an echo, from a host that pumps messages inside the edit of a running drag.
-    if (!goesOn && !editor.isInputBlocked()) ownerView->endGestures();
+    // While input is blocked, the editor refuses an echo from a host that pumps messages inside the edit of a running
+    // drag, and the drag goes on. A release is the user's own even then, and its gestures are over.
+    if (ends == Ends::kAlways || (!goesOn && !editor.isInputBlocked())) ownerView->endGestures();
     return goesOn;
 }
 
@@ -67,10 +68,7 @@ MouseResult JVst3ControlWrapper::onMouseMoved(CPoint point, int32_t buttons) {
 }
 
 MouseResult JVst3ControlWrapper::onMouseUp(CPoint point, int32_t buttons) {
-    forward([&](JEvent& event) {
-        editor.mouseUp(mouseInput(event, point, buttons));
-        return false;
-    });
+    forward([&](JEvent& event) { return editor.mouseUp(mouseInput(event, point, buttons)); }, Ends::kAlways);
     return MouseResult::kHandled;
 }
 
@@ -85,11 +83,7 @@ int32_t JVst3ControlWrapper::onKeyDown(const KeyRecord& key) {
 }
 
 int32_t JVst3ControlWrapper::onKeyUp(const KeyRecord& key) {
-    bool used = false;
-    forward([&](JEvent& event) {
-        used = heldKeys.release(editor, event, key);
-        return false;
-    });
+    const bool used = forward([&](JEvent& event) { return heldKeys.release(editor, event, key); }, Ends::kAlways);
     return used ? kKeyHandled : kKeyNotHandled;
 }
 

@@ -36,9 +36,12 @@ public:
     FrameKit::Ref<CView> clone() const override { return FrameKit::makeRef<JVst3ControlWrapper>(*this); }
 
 private:
-    /// Answers `deliver(event)`, or false outside a frame, and ends the gestures unless that is true.
+    /// Whether input ends the open gestures only when the editor refuses it, or in any case, as a release does.
+    enum class Ends { kWhenRefused, kAlways };
+
+    /// Answers `deliver(event)`, or false outside a frame.
     template <typename Deliver>
-    bool forward(Deliver deliver);
+    bool forward(Deliver deliver, Ends ends = Ends::kWhenRefused);
 
     JGuiEditor& editor;
     JEditorWindow* ownerView = nullptr;

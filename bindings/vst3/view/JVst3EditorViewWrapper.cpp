@@ -69,11 +69,13 @@ bool JVst3EditorViewWrapper::openFrame(void* parent) {
 void JVst3EditorViewWrapper::closeFrame() {
     // Taken first, so that whatever the host does when it hears the gestures end finds the view closed.
     const Ref<CFrame> closing = std::move(frame);
-    if (!closing) return;
     controller.unregisterEditorView(this);
-    editor->close();
-    closing->removeView(std::exchange(control, nullptr), true);
-    closing->shutDown();
+    // Whatever became of the frame, a closed view leaves no editor open and no gesture running.
+    if (editor) editor->close();
+    if (closing) {
+        closing->removeView(std::exchange(control, nullptr), true);
+        closing->shutDown();
+    }
     endGestures();
 }
 

@@ -279,6 +279,42 @@ TEST(Vst3View, ADragEndsThoughTheHostTakesTheMouseInsideAnEdit) {
     EXPECT_TRUE(isCursorShown());
 }
 
+TEST(Vst3View, AReleaseEndsTheGesturesAlsoInsideAnEdit) {
+    // A host that runs its message loop inside an edit, while the user lets go of a button or a key.
+    const std::function<void(Vst3Rig&)> releases[] = {
+        [](Vst3Rig& rig) {
+            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+            SendMessageW(rig.window.child(), WM_LBUTTONUP, 0, MAKELPARAM(100, 126));
+        },
+        [](Vst3Rig& rig) { rig.keyUp('a'); },
+    };
+    for (const auto& release : releases) {
+        SCOPED_TRACE(&release - releases);
+        Vst3Rig rig(kCompressor);
+        show(rig);
+        Lines calls;
+        rig.onCall = [&](const std::string& call) {
+            if (!call.starts_with("set") || !calls.empty()) return;
+            release(rig);
+            calls = rig.calls;
+        };
+        rig.drag(kThresholdKnob, {moveTo(100, 126)});
+        EXPECT_EQ(calls, kWholeGesture);
+    }
+}
+
+TEST(Vst3View, ClosingWithoutAFrameStillClosesThePanelAndEndsTheGestures) {
+    Vst3Rig rig(kCompressor);
+    show(rig);
+    rig.close();
+    // Whatever opened them while the view had no frame.
+    rig.panel->open({});
+    rig.controller->beginGesture(compressor::Param::kThreshold);
+    rig.close();
+    EXPECT_FALSE(rig.panel->isOpen());
+    EXPECT_EQ(rig.takeCalls(), (Lines{"begin " + kThreshold, "end " + kThreshold}));
+}
+
 TEST(Vst3View, RenumbersButtonsAndModifiers) {
     Vst3Rig rig(kSpy);
     show(rig);
