@@ -26,6 +26,11 @@ struct JAnalogueChannelState {
 /// The polynomials see no more than this (+24 dBFS), or their fourth power would turn +40 dBFS into +170.
 inline constexpr double kPolynomialLimit = 16.0;
 
+/// The largest sample that the model takes in (+24 dBFS, where the polynomials stop too). Beyond it the input is
+/// limited, as by the hardware's input stage: a stray sample from a faulty source would otherwise charge the filters
+/// and the detector far beyond what any real signal can, and be heard for seconds.
+inline constexpr double kInputHeadroom = 16.0;
+
 template <JSample Sample>
 inline Sample processLimitedPolynomial(Sample x, std::span<const double, kEvenPolynomialTerms> coefficients) {
     return evenPolynomialOfSquare(minOf(x * x, kPolynomialLimit * kPolynomialLimit), coefficients);

@@ -11,6 +11,12 @@ __m128 finiteOrZero(__m128 x) {
     return _mm_andnot_ps(_mm_castsi128_ps(notFinite), x);
 }
 
+/// Finite, and within the input's headroom. Below it every sample passes as it is.
+__m128 admitted(__m128 x) {
+    const __m128 headroom = _mm_set1_ps(static_cast<float>(kInputHeadroom));
+    return _mm_max_ps(_mm_min_ps(finiteOrZero(x), headroom), _mm_sub_ps(_mm_setzero_ps(), headroom));
+}
+
 /// From and to two frames as floats: left, right, left, right.
 void widen(__m128 frames, JSamplePair* pairs) {
     pairs[0] = _mm_cvtps_pd(frames);
@@ -27,12 +33,12 @@ void readRun(const float* const* inputs, int32_t channelCount, int32_t start, Ru
     const float* right = channelCount > 1 ? inputs[1] + start : kSilence.data();
     size_t n = 0;
     for (; n + kFloatsPerRegister <= run.size(); n += kFloatsPerRegister) {
-        const __m128 lefts = finiteOrZero(_mm_loadu_ps(left + n));
-        const __m128 rights = finiteOrZero(_mm_loadu_ps(right + n));
+        const __m128 lefts = admitted(_mm_loadu_ps(left + n));
+        const __m128 rights = admitted(_mm_loadu_ps(right + n));
         widen(_mm_unpacklo_ps(lefts, rights), &run[n]);
         widen(_mm_unpackhi_ps(lefts, rights), &run[n + 2]);
     }
-    for (; n < run.size(); ++n) run[n] = _mm_cvtps_pd(finiteOrZero(_mm_setr_ps(left[n], right[n], 0.0f, 0.0f)));
+    for (; n < run.size(); ++n) run[n] = _mm_cvtps_pd(admitted(_mm_setr_ps(left[n], right[n], 0.0f, 0.0f)));
 }
 
 void writeRun(Run run, float* const* outputs, int32_t channelCount, int32_t start) {

@@ -16,7 +16,8 @@ inline constexpr int32_t kMaxChannels = 2;
 using Run = std::span<JSamplePair>;
 using RunBuffer = std::array<JSamplePair, kMaxRunLength>;
 
-/// Takes frames from one or two channels; the right lane of one is silent. What is not finite counts as 0.
+/// Takes frames from one or two channels; the right lane of one is silent. What is not finite counts as 0, and what
+/// lies beyond kInputHeadroom is limited to it.
 void readRun(const float* const* inputs, int32_t channelCount, int32_t start, Run run);
 /// What a float cannot hold becomes 0.
 void writeRun(Run run, float* const* outputs, int32_t channelCount, int32_t start);

@@ -139,7 +139,7 @@ TYPED_TEST(Core, FollowsItsPlainModelAtExtremeLevels) {
         for (const auto& [index, value] : TypeParam::kBusy) twins.set(index, value);
         twins.expectAlike(bursts(2, 6000, peak), [] {});
     }
-    // Without the limit on the polynomials this comes out some 130 dB higher.
+    // Without the limits on the input and on the polynomials this comes out some 130 dB higher.
     EXPECT_LT(peakOf(ProductRig<TypeParam>().play(host::sine({100.0, 40.0}, 2, 6000))), 1000.0);
 }
 
@@ -207,6 +207,76 @@ TYPED_TEST(Core, RecoversFromTheLargestFloats) {
     const host::Audio input = host::sine({1000.0, -12.0, kRate}, 2, 40000);
     const auto lastLevelDb = [](const host::Audio& audio) { return host::levelDb(std::span(audio[0]).last(800)); };
     EXPECT_NEAR(lastLevelDb(struck.play(input)), lastLevelDb(spared.play(input)), 0.01);
+}
+
+TYPED_TEST(Core, HearsNothingBeyondItsHeadroom) {
+    constexpr float kHeadroom = 16.0f;  // +24 dBFS
+    std::minstd_rand random;
+    host::Audio input = bursts(2, 2000, 30.0f);
+    for (std::vector<float>& channel : input) {
+        for (int32_t i = 0; i < 40; ++i) {
+            const float beyond =
+                std::ldexp(1.0f + static_cast<float>(random() % 1000) / 1000.0f, 4 + static_cast<int>(random() % 124));
+            channel[random() % channel.size()] = random() % 2 == 0 ? beyond : -beyond;
+        }
+    }
+    host::Audio limited = input;
+    for (std::vector<float>& channel : limited) {
+        for (float& sample : channel) sample = std::clamp(sample, -kHeadroom, kHeadroom);
+    }
+
+    for (const double rate : {8000.0, 48000.0, 192000.0}) {
+        for (int32_t corner = 0; corner < 12; ++corner) {
+            Settings settings;
+            for (int32_t i = 0; i < TypeParam::kParameterCount; ++i) {
+                settings.emplace_back(i, static_cast<float>(random() % 3) / 2.0f);
+            }
+            for (const size_t channels : {1u, 2u}) {
+                SCOPED_TRACE(testing::Message()
+                             << rate << " Hz on " << channels << " channels, " << testing::PrintToString(settings));
+                const host::Audio some(input.begin(), input.begin() + channels);
+                const host::Audio someLimited(limited.begin(), limited.begin() + channels);
+                EXPECT_EQ(ProductRig<TypeParam>(rate, settings).play(some),
+                          ProductRig<TypeParam>(rate, settings).play(someLimited));
+            }
+        }
+    }
+}
+
+/// Seconds from frame `from` until `struck` keeps within -60 dB of the peak of `spared`.
+double secondsUntilAlike(const host::Audio& struck, const host::Audio& spared, int32_t from, double rate) {
+    const double tolerance = 1e-3 * peakOf(spared);
+    size_t alikeFrom = from;
+    for (size_t channel = 0; channel < struck.size(); ++channel) {
+        for (size_t n = from; n < struck[channel].size(); ++n) {
+            if (!(std::fabs(struck[channel][n] - spared[channel][n]) <= tolerance))
+                alikeFrom = std::max(alikeFrom, n + 1);
+        }
+    }
+    return static_cast<double>(alikeFrom - from) / rate;
+}
+
+TYPED_TEST(Core, ComesBackFromABurstOfHugeSamplesWithinASecondAndAHalf) {
+    using Limits = std::numeric_limits<float>;
+    constexpr double kRate = 48000.0;
+    constexpr int32_t kBurstAt = 12000;
+    constexpr int32_t kBurstFrames = 8;
+    // Watched for twice as long as it may take.
+    constexpr auto kFrames = static_cast<int32_t>(kBurstAt + 3.0 * kRate);
+    for (const Settings& settings : {TypeParam::kBusy, TypeParam::kSlowToForget}) {
+        for (const int32_t channels : {1, 2}) {
+            const host::Audio tone = host::sine({1000.0, -10.0, kRate}, channels, kFrames);
+            const host::Audio spared = ProductRig<TypeParam>(kRate, settings).play(tone);
+            for (const float huge : {3e38f, -3e38f, Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()}) {
+                SCOPED_TRACE(testing::Message()
+                             << huge << " on " << channels << " channels, " << testing::PrintToString(settings));
+                host::Audio input = tone;
+                for (std::vector<float>& channel : input) std::fill_n(channel.begin() + kBurstAt, kBurstFrames, huge);
+                const host::Audio struck = ProductRig<TypeParam>(kRate, settings).play(input);
+                EXPECT_LE(secondsUntilAlike(struck, spared, kBurstAt, kRate), 1.5);
+            }
+        }
+    }
 }
 
 TYPED_TEST(Core, MeetsNoDenormalInSilenceAndLeavesTheModeAlone) {

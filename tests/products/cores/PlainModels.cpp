@@ -11,6 +11,9 @@
 namespace plain {
 namespace {
 
+/// The input stage passes no more than +24 dBFS.
+double withinHeadroom(float sample) { return std::clamp(static_cast<double>(sample), -16.0, 16.0); }
+
 JBiquadCoefficients asBiquad(const JFirstOrderCoefficients& c) { return {c.c0, c.c1, 0.0, c.c2, 0.0}; }
 
 double evenPolynomial(double x, double c0, double c1) {
@@ -96,11 +99,13 @@ void Compressor::processSamples(float** inputs, float** outputs, int32_t frames,
     double changeDb = 0.0;
     for (int32_t n = 0; n < frames; ++n) {
         std::array<double, 2> w{};
+        std::array<double, 2> x{};
         for (int32_t c = 0; c < channelCount; ++c) {
+            x[c] = withinHeadroom(inputs[c][n]);
             double& peak = channels[c].peak;
-            const double a = std::fabs(inputs[c][n]);
+            const double a = std::fabs(x[c]);
             peak = peak > a ? peak + (a - peak) * (1.46484375e-05 * 96000.0 / fs) : a;
-            w[c] = channels[c].analogue.inputChain(inputs[c][n], stages);
+            w[c] = channels[c].analogue.inputChain(x[c], stages);
         }
         if (in != 0.0f) {
             double loudest = -HUGE_VAL;
@@ -120,7 +125,7 @@ void Compressor::processSamples(float** inputs, float** outputs, int32_t frames,
         fade(bypass, bypassed, bypassCoefficient);
         for (int32_t c = 0; c < channelCount; ++c) {
             const double y = channels[c].analogue.output.process(w[c], stages.outputBiquad);
-            outputs[c][n] = static_cast<float>(inputs[c][n] * bypass + y * (1.0 - bypass));
+            outputs[c][n] = static_cast<float>(x[c] * bypass + y * (1.0 - bypass));
         }
     }
     for (int32_t c = 0; c < channelCount; ++c) meters[c] = channels[c].peak;
@@ -184,7 +189,7 @@ void Equaliser::processSamples(float** inputs, float** outputs, int32_t frames, 
         for (Band& band : bands) fade(band.weight, band.target, bandCoefficient);
         bypassTarget = parameters[0];
         for (int32_t c = 0; c < channelCount; ++c) {
-            const double y = channels[c].inputChain(inputs[c][n], stages) * trim;
+            const double y = channels[c].inputChain(withinHeadroom(inputs[c][n]), stages) * trim;
             double z = y;
             for (Band& band : bands) {
                 z = band.filters[c].process(z * band.weight + channels[c].trace, band.coefficients) +

@@ -25,6 +25,12 @@ struct CompressorProduct {
     static constexpr const auto& kLevels = kCompressorLevels;
     /// Settings with which every part of the core is at work.
     static inline const Settings kBusy = {};
+    /// The five knobs at 0.7, where a burst beyond the headroom once held the gain down for seconds.
+    static inline const Settings kSlowToForget = {{compressor::Param::kThreshold, 0.7f},
+                                                  {compressor::Param::kRatio, 0.7f},
+                                                  {compressor::Param::kAttack, 0.7f},
+                                                  {compressor::Param::kRelease, 0.7f},
+                                                  {compressor::Param::kGain, 0.7f}};
 };
 
 struct EqualiserProduct {
@@ -37,6 +43,11 @@ struct EqualiserProduct {
     static constexpr const auto& kLevels = kEqualiserLevels;
     /// With the LMF frequency at the top, so that it does not glide.
     static inline const Settings kBusy = {{2, 0.8f}, {5, 0.2f}, {6, 1.0f}, {9, 0.9f}, {13, 0.1f}, {17, 0.7f}};
+    /// The narrowest and lowest LMF at full gain, which rings longest.
+    static inline const Settings kSlowToForget = {{equaliser::Param::kLmfIn, 1.0f},
+                                                  {equaliser::Param::kLmfGain, 1.0f},
+                                                  {equaliser::Param::kLmfFrequency, 0.0f},
+                                                  {equaliser::Param::kLmfQ, 1.0f}};
 };
 
 inline constexpr uint32_t kFixedSeed = 0x2468ACF3;
