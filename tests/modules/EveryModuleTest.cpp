@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "tests/modules/Listening.h"
 #include "tests/support/ReferenceLevels.h"
 
@@ -62,6 +65,54 @@ TEST_P(EveryModule, KeepsItsInstancesApart) {
 
     other.reset();
     EXPECT_NEAR(settledLevelDb(*plugin), level, 0.05);
+}
+
+/// The worst difference from `expected` from frame `from` on, in dB against the peak of `expected`.
+double worstErrorDb(const host::Audio& actual, const host::Audio& expected, size_t from = 0) {
+    double peak = 0.0;
+    double worst = 0.0;
+    for (size_t channel = 0; channel < expected.size(); ++channel) {
+        for (size_t n = 0; n < expected[channel].size(); ++n) {
+            peak = std::max(peak, std::fabs(double{expected[channel][n]}));
+            const double error = std::fabs(double{actual[channel][n]} - expected[channel][n]);
+            if (n >= from) worst = std::isfinite(error) ? std::max(worst, error) : HUGE_VAL;
+        }
+    }
+    return 20.0 * std::log10(worst / peak);
+}
+
+TEST_P(EveryModule, ForgetsAFewHugeSamplesSoon) {
+    constexpr double kRate = host::Setup{}.sampleRate;
+    constexpr int32_t kBurstAt = 12000;
+    constexpr int32_t kBurstFrames = 8;
+    constexpr auto kForgottenAfter = static_cast<int32_t>(kBurstAt + 1.5 * kRate);
+    constexpr auto kFrames = static_cast<int32_t>(kForgottenAfter + 0.5 * kRate);
+    const Deliverable& file = GetParam();
+    std::vector<int32_t> channelCounts{file.channels};
+    if (file.format == Format::kVst3) channelCounts.push_back(1);
+
+    for (const int32_t channels : channelCounts) {
+        SCOPED_TRACE(testing::Message() << channels << " channels");
+        const host::Audio tone = host::sine({.levelDb = -10.0}, channels, kFrames);
+        host::Audio struck = tone;
+        host::Audio limited = tone;
+        for (size_t channel = 0; channel < tone.size(); ++channel) {
+            std::fill_n(struck[channel].begin() + kBurstAt, kBurstFrames, 3e38f);
+            std::fill_n(limited[channel].begin() + kBurstAt, kBurstFrames, 16.0f);  // +24 dBFS
+        }
+        const auto play = [&](const host::Audio& input) {
+            const std::unique_ptr<host::Plugin> instance = preparedPlugin({.channels = channels});
+            if (file.product == Product::kCompressor) {
+                // Threshold, Ratio, Attack, Release and Gain.
+                for (int32_t knob = 0; knob < 5; ++knob) instance->setParameter(knob, 0.7f);
+            }
+            return host::play(*instance, input);
+        };
+        const host::Audio fromStruck = play(struck);
+        // Each instance has a noise of its own, some 90 dB below the signal.
+        EXPECT_LT(worstErrorDb(fromStruck, play(limited)), -70.0);
+        EXPECT_LT(worstErrorDb(fromStruck, play(tone), kForgottenAfter), -60.0);
+    }
 }
 
 }  // namespace
