@@ -34,9 +34,15 @@ struct JFirstOrderState {
     Sample x1{}, y1{};
 };
 
+/// The output for `x`, from the inputs and outputs before it: for a filter that keeps them elsewhere.
+template <JSample Sample>
+inline Sample biquadOutput(const JBiquadCoefficients& c, Sample x, Sample x1, Sample x2, Sample y1, Sample y2) {
+    return c.b2 * x2 + c.b1 * x1 + c.a2 * y2 + c.b0 * x + c.a1 * y1;
+}
+
 template <JSample Sample>
 inline Sample processBiquad(Sample x, const JBiquadCoefficients& c, JBiquadState<Sample>& state) {
-    const Sample y = c.b2 * state.x2 + c.b1 * state.x1 + c.a2 * state.y2 + c.b0 * x + c.a1 * state.y1;
+    const Sample y = biquadOutput(c, x, state.x1, state.x2, state.y1, state.y2);
     state = {.x1 = x, .x2 = state.x1, .y1 = y, .y2 = state.y1};
     return y;
 }

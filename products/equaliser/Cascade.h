@@ -50,10 +50,37 @@ private:
         for (JSamplePair& x : run) x = filter(x);
     }
 
+    /// From the third sample on, the early section's inputs are still in the run, and the late one's are the early
+    /// one's outputs. So only the four outputs stay in registers, which leaves enough of them on i386. Each output
+    /// goes into the run two samples late, when no input needs its place any more.
     static void pass(Run run, const Section& first, const Section& second) {
-        Running early(first);
-        Running late(second);
-        for (JSamplePair& x : run) x = late(early(x));
+        if (run.size() < 2) {
+            Running early(first);
+            Running late(second);
+            for (JSamplePair& x : run) x = late(early(x));
+            return;
+        }
+        const JBiquadCoefficients e = *first.coefficients;
+        const JBiquadCoefficients l = *second.coefficients;
+        JBiquadState<JSamplePair> early = *first.state;
+        JBiquadState<JSamplePair> late = *second.state;
+        for (size_t n = 0; n < 2; ++n) processBiquad(processBiquad(run[n], e, early), l, late);
+
+        JSamplePair early1 = early.y1, early2 = early.y2, late1 = late.y1, late2 = late.y2;
+        for (size_t n = 2; n < run.size(); ++n) {
+            const JSamplePair middle = biquadOutput(e, run[n], run[n - 1], run[n - 2], early1, early2);
+            const JSamplePair y = biquadOutput(l, middle, early1, early2, late1, late2);
+            run[n - 2] = late2;
+            early2 = early1;
+            early1 = middle;
+            late2 = late1;
+            late1 = y;
+        }
+        const size_t last = run.size() - 1;
+        *first.state = {.x1 = run[last], .x2 = run[last - 1], .y1 = early1, .y2 = early2};
+        *second.state = {.x1 = early1, .x2 = early2, .y1 = late1, .y2 = late2};
+        run[last - 1] = late2;
+        run[last] = late1;
     }
 
     std::array<Section, Capacity> sections;
