@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "products/equaliser/BandDesigns.h"
+#include "products/equaliser/Cascade.h"
 #include "tests/products/cores/ProductRig.h"
 
 namespace equaliser {
@@ -111,6 +112,45 @@ TEST(Equaliser, TheGraphIsAheadOfGlideAndFade) {
     rig.set({{Param::kLfHfIn, 0.0f}});
     EXPECT_EQ(shownDb(rig, Band::kLf, 40.0), 0.0);
     for (const int32_t noBand : {-1, kBandCount}) EXPECT_EQ(shownDb(rig, noBand, 40.0), shelfDb);
+}
+
+// Its passes keep the history in the run, so the first samples, the last ones and the shortest runs are where it could
+// go wrong. The sections' states need not follow from each other, as after a fade.
+TEST(Equaliser, TheCascadeGivesBitForBitWhatItsSectionsGiveInSeries) {
+    std::minstd_rand random;
+    std::uniform_real_distribution<double> anyValue(-1.0, 1.0);
+    const auto anyPair = [&] { return JSamplePair{anyValue(random), anyValue(random)}; };
+    const auto same = [](JSamplePair a, JSamplePair b) { return a[0] == b[0] && a[1] == b[1]; };
+    const std::array<JBiquadCoefficients, kBandCount + 1> filters = {
+        designLfBand({true, 9.0, 100.0}, 48000),       designLmfBand({true, -6.0, 200.0, 5.0}, 48000),
+        designMfBand({true, 3.0, 1000.0, 0.7}, 48000), designHmfBand({true, -12.0, 5000.0, 2.0}, 48000),
+        designHfBand({true, 6.0, 10000.0}, 48000),     designMfBand({true, -3.0, 700.0, 1.5}, 48000),
+    };
+    for (size_t count = 1; count <= filters.size(); ++count) {
+        std::array<JBiquadState<JSamplePair>, kBandCount + 1> states, expectedStates;
+        for (JBiquadState<JSamplePair>& state : states) state = {anyPair(), anyPair(), anyPair(), anyPair()};
+        expectedStates = states;
+        Cascade<kBandCount + 1> cascade;
+        for (size_t section = 0; section < count; ++section) cascade.append(filters[section], states[section]);
+        for (const size_t length : {0, 1, 2, 3, 4, 5, 128}) {
+            std::array<JSamplePair, kMaxRunLength> run, expected;
+            for (size_t n = 0; n < length; ++n) run[n] = expected[n] = anyPair();
+            cascade.process(::Run(run).first(length));
+            for (size_t n = 0; n < length; ++n) {
+                for (size_t section = 0; section < count; ++section) {
+                    expected[n] = processBiquad(expected[n], filters[section], expectedStates[section]);
+                }
+                EXPECT_TRUE(same(run[n], expected[n])) << count << " sections, sample " << n << " of " << length;
+            }
+            for (size_t section = 0; section < count; ++section) {
+                const JBiquadState<JSamplePair>& actual = states[section];
+                const JBiquadState<JSamplePair>& wanted = expectedStates[section];
+                EXPECT_TRUE(same(actual.x1, wanted.x1) && same(actual.x2, wanted.x2) && same(actual.y1, wanted.y1) &&
+                            same(actual.y2, wanted.y2))
+                    << count << " sections, section " << section << " after " << length;
+            }
+        }
+    }
 }
 
 TEST(Equaliser, ResponsesHaveAnAnswerAtTheirEdges) {
