@@ -25,6 +25,11 @@ TEST_F(RealEvent, TheCursorIsPlacedAndReadRelativeToTheWindow) {
 TEST_F(RealEvent, ButtonsAndModifiersAreReadLive) {
     // Not over the window, which a click would activate.
     event.setCursorPosition({-20, -20});
+    // Wine sets the modifiers to the X server's keymap each time the pointer enters one of its windows, as when this
+    // window was shown under the pointer. That keymap lacks the keys pressed below, so such an entry, if handled after
+    // them, lets go of Shift; under load the X server reports it late. Placing the pointer waited for the X server's
+    // answer, which follows its reports of all that went before: handle those now.
+    ShownWindow::pumpMessages();
     mouse_event(MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
     keybd_event(VK_SHIFT, 0, 0, 0);
     EXPECT_EQ(event.getMouseButtons(), JMouseButtons::kSecondary);
