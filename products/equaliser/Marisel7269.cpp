@@ -123,28 +123,39 @@ void Marisel7269::fetchCoefficients() {
     channels = {};
     noise = JAnalogueNoise(noiseSeed);
     fades = {};
+    glideCounter = 0;
 }
 
 void Marisel7269::processSamples(float** inputs, float** outputs, int32_t frames, int32_t channelCount) {
     fetchCoefficients();
-    advanceGlide(frames);
-    processInRuns(inputs, outputs, frames, channelCount, [this](Run run) {
-        RunBuffer traces;
-        processInputChain(run, Run(traces), noise, coefficients.stages, channels.analogue);
-        const double trim = coefficients.trimGain;
-        for (JSamplePair& x : run) x *= trim;
-        if (isFading()) {
-            filterWhileFading(run, traces);
-        } else {
-            filterAtRest(run);
+    const int32_t heard = std::min(channelCount, kMaxChannels);
+    std::array<const float*, kMaxChannels> from{};
+    std::array<float*, kMaxChannels> to{};
+    // While the LMF band glides, the block is cut where it steps, so that it steps at the same samples however the host
+    // cuts the signal.
+    for (int32_t start = 0, length = 0; start < frames; start += length) {
+        if (glideCounter == 0) advanceGlide();
+        length = coefficients.lmfIsGliding ? std::min(frames - start, glideInterval - glideCounter) : frames - start;
+        for (int32_t c = 0; c < heard; ++c) {
+            from[c] = inputs[c] + start;
+            to[c] = outputs[c] + start;
         }
-    });
+        processInRuns(from.data(), to.data(), length, heard, [this](Run run) {
+            RunBuffer traces;
+            processInputChain(run, Run(traces), noise, coefficients.stages, channels.analogue);
+            const double trim = coefficients.trimGain;
+            for (JSamplePair& x : run) x *= trim;
+            if (isFading()) {
+                filterWhileFading(run, traces);
+            } else {
+                filterAtRest(run);
+            }
+        });
+        glideCounter = (glideCounter + length % glideInterval) % glideInterval;
+    }
 }
 
-void Marisel7269::advanceGlide(int32_t frames) {
-    glideCounter += std::clamp(frames, 0, glideInterval);
-    if (glideCounter < glideInterval) return;
-    glideCounter = 0;
+void Marisel7269::advanceGlide() {
     // A step that finds a setter in its way is left to the next interval.
     if (coefficients.lmfIsGliding && handOver.tryToChange(glideOneStep)) fetchCoefficients();
 }

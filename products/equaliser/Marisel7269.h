@@ -66,14 +66,16 @@ private:
         double allBypassTarget = 0.0;  ///< Follows its switch one sample late.
     };
 
-    /// Samples from one step of the glide to the next, at the least.
-    static constexpr int32_t glideInterval = 256;
+    /// Samples from one step of the glide to the next, which take it from 400 Hz down to 50 Hz in 0.12 s at 48 kHz. The
+    /// steps fall on its multiples since the last change of rate, wherever the host's blocks end.
+    static constexpr int32_t glideInterval = 512;
 
     void onSetParameter(int32_t index, float plain) override { handOver.setParameter(index, plain); }
     void onSetSampleRate(double rate) override { handOver.restart(Coefficients::forRate(rate)); }
 
     void fetchCoefficients();
-    void advanceGlide(int32_t frames);
+    /// At a multiple of `glideInterval`.
+    void advanceGlide();
     /// Also while a band that has faded out still rings.
     bool isFading() const;
     void advanceFades();
@@ -87,6 +89,7 @@ private:
     JEqChannelState channels;
     JAnalogueNoise noise;
     Fades fades;
+    /// Samples since the last multiple of `glideInterval`, counted from the last change of rate.
     int32_t glideCounter = 0;
 };
 

@@ -152,16 +152,50 @@ TYPED_TEST(Core, EachInstanceHasANoiseOfItsOwn) {
     EXPECT_NEAR(host::levelDb(difference({first[0]}, {first[1]})[0]) - host::levelDb(first[0]), -92.0, 1.0);
 }
 
+/// Block lengths as hosts choose them, each list taken in turn and over again: fixed ones, and random mixes.
+std::vector<std::vector<int32_t>> hostsBlockLengths() {
+    std::vector<std::vector<int32_t>> lists = {{1},    {7},    {64},    {kMaxRunLength},         {kMaxRunLength + 1},
+                                               {1000}, {4096}, {16384}, {3, 16384, 1, 255, 2049}};
+    std::minstd_rand random;
+    for (int32_t mix = 0; mix < 4; ++mix) {
+        std::vector<int32_t>& lengths = lists.emplace_back();
+        // As many short blocks as long ones, up to 16,384 frames.
+        for (int32_t block = 0; block < 50; ++block) {
+            const uint32_t longest = 2u << random() % 14;
+            lengths.push_back(static_cast<int32_t>(1 + random() % longest));
+        }
+    }
+    return lists;
+}
+
 TYPED_TEST(Core, DoesNotCareHowTheSignalIsCut) {
-    const auto playInBlocksOf = [input = bursts(2, 9000)](int32_t frames) {
-        ProductRig<TypeParam> rig(48000.0, TypeParam::kBusy);
-        rig.play(input, frames);
-        rig.set({{TypeParam::kBypass, 1.0f}});
-        return rig.play(input, frames);
+    // The changes come at the start of each stretch, where every host's blocks meet.
+    constexpr int32_t kStretchFrames = 18000;
+    const host::Audio input = bursts(2, kStretchFrames);
+    struct Rendering {
+        std::vector<host::Audio> stretches;
+        std::vector<float> meters;  ///< At the end of each stretch.
     };
-    const host::Audio whole = playInBlocksOf(9000);
-    for (const int32_t frames : {1, 7, kMaxRunLength, kMaxRunLength + 1})
-        EXPECT_LT(worstErrorDb(playInBlocksOf(frames), whole), -138.0) << frames;
+    const auto playInBlocksOf = [&input](const std::vector<int32_t>& lengths) {
+        ProductRig<TypeParam> rig(48000.0, TypeParam::kStretches.front());
+        Rendering rendering;
+        for (const Settings& changes : TypeParam::kStretches) {
+            rig.set(changes);
+            rendering.stretches.push_back(rig.play(input, lengths));
+            for (int32_t meter = 0; meter < TypeParam::kMeterCount; ++meter)
+                rendering.meters.push_back(rig.meter(meter));
+        }
+        return rendering;
+    };
+    const Rendering expected = playInBlocksOf({512});
+    for (const std::vector<int32_t>& lengths : hostsBlockLengths()) {
+        SCOPED_TRACE(testing::Message() << "blocks of " << testing::PrintToString(lengths));
+        const Rendering actual = playInBlocksOf(lengths);
+        for (size_t stretch = 0; stretch < expected.stretches.size(); ++stretch) {
+            EXPECT_LT(worstErrorDb(actual.stretches[stretch], expected.stretches[stretch]), -140.0) << stretch;
+        }
+        EXPECT_EQ(actual.meters, expected.meters);
+    }
 }
 
 TYPED_TEST(Core, StaysBoundedAtTheCornersOfItsControls) {

@@ -138,6 +138,7 @@ void Equaliser::setSampleRate(double newRate) {
     channels = {AnalogueChannel{seed}, AnalogueChannel{seed / 2}};
     bands = {};
     lmfFrequency = 400.0;
+    glideCounter = 0;
     bypassTarget = bypass = 0.0;
     for (int32_t band = 0; band < 5; ++band) updateBand(band);
 }
@@ -174,17 +175,14 @@ void Equaliser::updateBand(int32_t band) {
 }
 
 void Equaliser::processSamples(float** inputs, float** outputs, int32_t frames, int32_t channelCount) {
-    if ((glideCounter += frames) >= 256) {
-        glideCounter = 0;
-        if (lmfFrequency != parameters[6]) {
-            stepLmfFrequency();
-            bands[kLmf].coefficients = design(kLmf);
-        }
-    }
     const double trim = std::pow(10.0, parameters[1] / 20.0);
     const double bypassCoefficient = fadeCoefficient(rate, 0.035);
     const double bandCoefficient = fadeCoefficient(rate, 0.015);
-    for (int32_t n = 0; n < frames; ++n) {
+    for (int32_t n = 0; n < frames; ++n, glideCounter = (glideCounter + 1) % 512) {
+        if (glideCounter == 0 && lmfFrequency != parameters[6]) {
+            stepLmfFrequency();
+            bands[kLmf].coefficients = design(kLmf);
+        }
         fade(bypass, bypassTarget, bypassCoefficient);
         for (Band& band : bands) fade(band.weight, band.target, bandCoefficient);
         bypassTarget = parameters[0];

@@ -31,6 +31,13 @@ struct CompressorProduct {
                                                   {compressor::Param::kAttack, 0.7f},
                                                   {compressor::Param::kRelease, 0.7f},
                                                   {compressor::Param::kGain, 0.7f}};
+    /// Changes, each at the start of a stretch of audio, that between them switch every path and fade in and out.
+    static inline const std::vector<Settings> kStretches = {
+        {},
+        {{compressor::Param::kFeedback, 0.0f}},
+        {{compressor::Param::kBypass, 1.0f}},
+        {{compressor::Param::kBypass, 0.0f}, {compressor::Param::kIn, 0.0f}},
+    };
 };
 
 struct EqualiserProduct {
@@ -48,6 +55,20 @@ struct EqualiserProduct {
                                                   {equaliser::Param::kLmfGain, 1.0f},
                                                   {equaliser::Param::kLmfFrequency, 0.0f},
                                                   {equaliser::Param::kLmfQ, 1.0f}};
+    /// Changes, each at the start of a stretch of audio, that between them set the glide going and fade every band and
+    /// the All Bypass in and out.
+    static inline const std::vector<Settings> kStretches = [] {
+        using equaliser::Param;
+        // A narrow LMF band that glides from 400 Hz to 50 Hz while the bands fade in.
+        Settings start = kBusy;
+        start.insert(start.end(), {{Param::kLmfFrequency, 0.0f}, {Param::kLmfQ, 1.0f}});
+        return std::vector<Settings>{
+            start,
+            {{Param::kLmfFrequency, 0.8f}, {Param::kMfIn, 0.0f}, {Param::kHmfGain, 0.5f}},
+            {{Param::kLmfFrequency, 0.1f}, {Param::kMfIn, 1.0f}, {Param::kAllBypass, 1.0f}},
+            {{Param::kAllBypass, 0.0f}, {Param::kLfHfIn, 0.0f}},
+        };
+    }();
 };
 
 inline constexpr uint32_t kFixedSeed = 0x2468ACF3;
@@ -78,15 +99,19 @@ struct ProductRig {
         effect->processBlock(&block);
     }
 
-    /// In place.
-    host::Audio play(host::Audio audio, int32_t blockFrames = 512) {
+    /// In place, in blocks of these lengths, taken in turn and over again until the audio ends.
+    host::Audio play(host::Audio audio, const std::vector<int32_t>& blockFrames) {
         const auto frames = static_cast<int32_t>(audio.front().size());
-        for (int32_t start = 0; start < frames; start += blockFrames) {
+        for (int32_t start = 0, block = 0; start < frames; ++block) {
+            const int32_t length = std::min(blockFrames[block % blockFrames.size()], frames - start);
             std::vector<float*> buffers = host::channelPointers(audio, start);
-            process(buffers.data(), buffers.data(), std::min(blockFrames, frames - start),
-                    static_cast<int32_t>(audio.size()));
+            process(buffers.data(), buffers.data(), length, static_cast<int32_t>(audio.size()));
+            start += length;
         }
         return audio;
+    }
+    host::Audio play(host::Audio audio, int32_t blockFrames = 512) {
+        return play(std::move(audio), std::vector{blockFrames});
     }
 
     float meter(int32_t channel) const { return effect->getVuBuffer()->getValue(channel); }
