@@ -131,11 +131,19 @@ void Marisel7269::processSamples(float** inputs, float** outputs, int32_t frames
     const int32_t heard = std::min(channelCount, kMaxChannels);
     std::array<const float*, kMaxChannels> from{};
     std::array<float*, kMaxChannels> to{};
-    // While the LMF band glides, the block is cut where it steps, so that it steps at the same samples however the host
-    // cuts the signal.
+    // The glide steps, and the bands come to rest, only at multiples of a fixed count of samples since the last change
+    // of rate. The block is cut there, so that the output is the same however the host cuts the signal.
     for (int32_t start = 0, length = 0; start < frames; start += length) {
         if (glideCounter == 0) advanceGlide();
-        length = coefficients.lmfIsGliding ? std::min(frames - start, glideInterval - glideCounter) : frames - start;
+        if (isFading()) {
+            isResting = false;
+        } else if (glideCounter % kMaxRunLength == 0) {
+            isResting = true;
+        }
+        length = frames - start;
+        if (coefficients.lmfIsGliding) length = std::min(length, glideInterval - glideCounter);
+        if (!isResting) length = std::min(length, kMaxRunLength - glideCounter % kMaxRunLength);
+
         for (int32_t c = 0; c < heard; ++c) {
             from[c] = inputs[c] + start;
             to[c] = outputs[c] + start;
@@ -145,10 +153,10 @@ void Marisel7269::processSamples(float** inputs, float** outputs, int32_t frames
             processInputChain(run, Run(traces), noise, coefficients.stages, channels.analogue);
             const double trim = coefficients.trimGain;
             for (JSamplePair& x : run) x *= trim;
-            if (isFading()) {
-                filterWhileFading(run, traces);
-            } else {
+            if (isResting) {
                 filterAtRest(run);
+            } else {
+                filterWhileFading(run, traces);
             }
         });
         glideCounter = (glideCounter + length % glideInterval) % glideInterval;

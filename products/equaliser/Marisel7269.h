@@ -69,6 +69,7 @@ private:
     /// Samples from one step of the glide to the next, which take it from 400 Hz down to 50 Hz in 0.12 s at 48 kHz. The
     /// steps fall on its multiples since the last change of rate, wherever the host's blocks end.
     static constexpr int32_t glideInterval = 512;
+    static_assert(glideInterval % kMaxRunLength == 0, "The glide steps where the bands may come to rest");
 
     void onSetParameter(int32_t index, float plain) override { handOver.setParameter(index, plain); }
     void onSetSampleRate(double rate) override { handOver.restart(Coefficients::forRate(rate)); }
@@ -91,6 +92,8 @@ private:
     Fades fades;
     /// Samples since the last multiple of `glideInterval`, counted from the last change of rate.
     int32_t glideCounter = 0;
+    /// Whether the bands take the short cut of `filterAtRest`. They come to it only at a multiple of `kMaxRunLength`.
+    bool isResting = false;
 };
 
 }  // namespace equaliser

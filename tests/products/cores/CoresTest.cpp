@@ -191,8 +191,9 @@ TYPED_TEST(Core, DoesNotCareHowTheSignalIsCut) {
     for (const std::vector<int32_t>& lengths : hostsBlockLengths()) {
         SCOPED_TRACE(testing::Message() << "blocks of " << testing::PrintToString(lengths));
         const Rendering actual = playInBlocksOf(lengths);
+        // To the last bit, for a flip of that alone can come within 138.5 dB of the peak.
         for (size_t stretch = 0; stretch < expected.stretches.size(); ++stretch) {
-            EXPECT_LT(worstErrorDb(actual.stretches[stretch], expected.stretches[stretch]), -140.0) << stretch;
+            EXPECT_EQ(worstErrorDb(actual.stretches[stretch], expected.stretches[stretch]), -HUGE_VAL) << stretch;
         }
         EXPECT_EQ(actual.meters, expected.meters);
     }
