@@ -1,5 +1,8 @@
 #include "bindings/vst3/HXPParameter.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "bindings/vst3/ParameterIds.h"
 #include "bindings/vst3/base/UString.h"
 #include "framework/core/JParameterStorageBase.h"
@@ -67,6 +70,9 @@ void HXPParameter::formatValue(double value, Text128 text) const {
 }
 
 bool HXPParameter::parseValue(const char16_t* text, double& value) const {
+    // The storage reads bytes, and the low byte of a letter beyond ASCII may be a digit or the terminator: a number
+    // has no such letters.
+    if (std::ranges::any_of(std::u16string_view(text), [](char16_t unit) { return unit > 0x7F; })) return false;
     char narrow[kMaxTextLength + 1];
     UString::narrow(text, narrow);
     float parsed = 0.0f;

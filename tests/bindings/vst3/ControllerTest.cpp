@@ -84,6 +84,11 @@ TEST_F(Controller, ConvertsThroughTheStorage) {
     EXPECT_EQ(parsed(kGain, u"10 dB"), std::nullopt);
     EXPECT_EQ(parsed(kGain, u""), std::nullopt);
     EXPECT_EQ(parsed(kGain, std::u16string(1000, u'x').c_str()), std::nullopt);
+
+    // Letters beyond ASCII are never part of a number, whatever their code's low byte reads as.
+    for (const char16_t* typed : {u"\u0431\u0430", u"1\u0430", u"10\u0100 dB", u"1\u2030"}) {
+        EXPECT_EQ(parsed(kGain, typed), std::nullopt);
+    }
 }
 
 TEST_F(Controller, GivesAMeterOnlyValuesWithinRange) {
