@@ -147,7 +147,12 @@ int32_t parseCompAttackText(const char* text, double* out) {
 }
 
 int32_t parseCompReleaseText(const char* text, double* out) {
-    return parseLimitedValue(text, kMilliseconds, kReleaseSteps.front(), kReleaseSteps.back(), out);
+    // From a second on the read-out shows "sec", and the field opens with that text.
+    constexpr TypedUnit kSecondsAsShown{"SEC", "M", 1000.0};
+    const double lower = kReleaseSteps.front();
+    const double upper = kReleaseSteps.back();
+    const int32_t status = parseLimitedValue(text, kMilliseconds, lower, upper, out);
+    return status == kStatusOk ? status : parseLimitedValue(text, kSecondsAsShown, lower, upper, out);
 }
 
 int32_t parseCompGainText(const char* text, double* out) {

@@ -157,6 +157,9 @@ TEST(ParameterTexts, TypedValuesAreReadAndLimited) {
         {parseCompAttackText, "abc", 20, kRefused},
         {parseCompReleaseText, "3s", 2500},
         {parseCompReleaseText, "5", 100},
+        {parseCompReleaseText, "1.50sec", 1500},  // As the read-out shows a second and more.
+        {parseCompReleaseText, "2 sec", 2000},
+        {parseCompReleaseText, "2 secs", 100, kRefused},
         {parseCompGainText, "+25db", 20},
         {parseCompGainText, "-9", -6},
         {parseEqGainText, "+15 dB", 12},
