@@ -103,7 +103,9 @@ void Marisel7281::fetchCoefficients() {
     channels = {};
     curve = {};
     noise = JAnalogueNoise(noiseSeed);
-    bypassWeight = 0.0;
+    // Where the crossfade would end: a core that is bypassed, as a recalled project or a render may begin, passes its
+    // input from the first sample.
+    bypassWeight = coefficients.bypassTarget;
 }
 
 void Marisel7281::processSamples(float** inputs, float** outputs, int32_t frames, int32_t channelCount) {

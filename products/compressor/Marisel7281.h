@@ -27,7 +27,7 @@ struct JCompressorChannelState {
 /// or with FB to the output, and one gain for both; the model's final high-pass; and the fade to bypass.
 ///
 /// After every call it sends the input peaks and the gain reduction to its effect's meters. A change of rate clears
-/// all state.
+/// all state; only a bypass that is on stays as it was.
 class Marisel7281 final : public AnalogueCore {
 public:
     Marisel7281(JEffect* owner, int32_t replacingChannels, uint32_t seed = makeNoiseSeed());

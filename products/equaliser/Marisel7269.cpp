@@ -123,6 +123,8 @@ void Marisel7269::fetchCoefficients() {
     channels = {};
     noise = JAnalogueNoise(noiseSeed);
     fades = {};
+    // The bands fade in, but a bypass that is on holds from the first sample.
+    fades.allBypassWeight = fades.allBypassTarget = coefficients.allBypassSwitch;
     glideCounter = 0;
 }
 

@@ -42,7 +42,7 @@ struct JEqChannelState {
 /// them, and the model's final high-pass.
 ///
 /// The LMF band glides down to a lower frequency, because a jump would make it ring. A change of rate clears all state;
-/// the bands then fade in.
+/// the bands then fade in, while an All Bypass that is on stays as it was.
 class Marisel7269 final : public AnalogueCore {
 public:
     Marisel7269(JEffect* owner, int32_t replacingChannels, uint32_t seed = makeNoiseSeed());

@@ -226,9 +226,29 @@ TYPED_TEST(Core, TakesWhatIsNotFiniteForSilence) {
         clean[n % 2][n] = 0.0f;
         broken[n % 2][n] = value;
     }
-    const Settings fadingToBypass = {{TypeParam::kBypass, 1.0f}};
-    EXPECT_EQ(ProductRig<TypeParam>(48000.0, fadingToBypass).play(broken),
-              ProductRig<TypeParam>(48000.0, fadingToBypass).play(clean));
+    // Through both paths at once: the bypass is turned on once the core has begun.
+    const auto fadingToBypass = [](const host::Audio& input) {
+        ProductRig<TypeParam> rig;
+        rig.play(host::Audio(2, std::vector<float>(1)));
+        rig.set({{TypeParam::kBypass, 1.0f}});
+        return rig.play(input);
+    };
+    EXPECT_EQ(fadingToBypass(broken), fadingToBypass(clean));
+}
+
+// A host sets the sample rate after recalling a project, and again before a render.
+TYPED_TEST(Core, IsBypassedFromTheFirstSampleAfterAChangeOfRate) {
+    Settings bypassedBusy = TypeParam::kSlowToForget;
+    bypassedBusy.emplace_back(TypeParam::kBypass, 1.0f);
+    const Settings bypassedPlain = {{TypeParam::kBypass, 1.0f}};
+    ProductRig<TypeParam> busy(48000.0, bypassedBusy);
+    ProductRig<TypeParam> plain(48000.0, bypassedPlain);
+    const host::Audio input = bursts(2, 2000);
+    EXPECT_EQ(busy.play(input), plain.play(input));
+
+    busy.effect->setSampleRate(44100.0);
+    plain.effect->setSampleRate(44100.0);
+    EXPECT_EQ(busy.play(input), plain.play(input));
 }
 
 TYPED_TEST(Core, RecoversFromTheLargestFloats) {

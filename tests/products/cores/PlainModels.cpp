@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "products/compressor/Parameters.h"
 #include "products/compressor/Voicing.h"
@@ -69,11 +70,13 @@ void Compressor::setSampleRate(double newRate) {
     stages = makeAnalogueStageSet(static_cast<uint32_t>(rate), compressor::kVoicing);
     channels = {Channel{{seed}}, Channel{{seed / 2}}};
     capacitor = bypass = 0.0;
+    isRestarted = true;
 }
 
 void Compressor::processSamples(float** inputs, float** outputs, int32_t frames, int32_t channelCount) {
     using compressor::Param;
     const auto [threshold, ratio, attack, release, gainDb, in, feedback, bypassed] = parameters;
+    if (std::exchange(isRestarted, false)) bypass = bypassed;
     const double xq = knobPosition(Param::kRatio, ratio);
     const double xa = knobPosition(Param::kAttack, attack);
     const double xr = knobPosition(Param::kRelease, release);
@@ -140,6 +143,7 @@ void Equaliser::setSampleRate(double newRate) {
     lmfFrequency = 400.0;
     glideCounter = 0;
     bypassTarget = bypass = 0.0;
+    isRestarted = true;
     for (int32_t band = 0; band < 5; ++band) updateBand(band);
 }
 
@@ -178,6 +182,7 @@ void Equaliser::processSamples(float** inputs, float** outputs, int32_t frames, 
     const double trim = std::pow(10.0, parameters[1] / 20.0);
     const double bypassCoefficient = fadeCoefficient(rate, 0.035);
     const double bandCoefficient = fadeCoefficient(rate, 0.015);
+    if (std::exchange(isRestarted, false)) bypassTarget = bypass = parameters[0];
     for (int32_t n = 0; n < frames; ++n, glideCounter = (glideCounter + 1) % 512) {
         if (glideCounter == 0 && lmfFrequency != parameters[6]) {
             stepLmfFrequency();

@@ -47,6 +47,7 @@ private:
     std::array<Channel, 2> channels;
     double capacitor = 0.0;
     double bypass = 0.0;
+    bool isRestarted = false;  ///< The next block starts its crossfade at the end.
 };
 
 class Equaliser {
@@ -77,6 +78,7 @@ private:
     double lmfFrequency = 0.0;
     int32_t glideCounter = 0;
     double bypassTarget = 0.0, bypass = 0.0;
+    bool isRestarted = false;  ///< The next block starts its crossfade at the end.
 };
 
 }  // namespace plain
