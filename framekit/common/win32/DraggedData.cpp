@@ -1,7 +1,9 @@
 #include "framekit/common/win32/DraggedData.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
+#include <cstring>
 #include <cwchar>
 
 namespace FrameKit {
@@ -9,6 +11,27 @@ namespace FrameKit {
 namespace {
 
 constexpr UINT kCountFiles = 0xFFFFFFFF;
+
+/// Whether a file list ends, as it must, with an empty name inside its own block. The system's reader trusts the
+/// header's offset and walks on to the first empty name wherever that lies, and the list comes from another program.
+bool isWholeFileList(HGLOBAL memory) {
+    const SIZE_T size = GlobalSize(memory);
+    const auto* bytes = static_cast<const unsigned char*>(GlobalLock(memory));
+    if (!bytes) return false;
+    bool whole = false;
+    if (size >= sizeof(DROPFILES)) {
+        DROPFILES header;
+        std::memcpy(&header, bytes, sizeof header);
+        const SIZE_T width = header.fWide ? sizeof(wchar_t) : 1;
+        const auto endsName = [&](SIZE_T at) { return bytes[at] == 0 && bytes[at + width - 1] == 0; };
+        // The end of one name followed by that of another, empty one.
+        for (SIZE_T at = header.pFiles; !whole && at <= size && size - at >= 2 * width; at += width) {
+            whole = endsName(at) && endsName(at + width);
+        }
+    }
+    GlobalUnlock(memory);
+    return whole;
+}
 
 /// One format of a data object, in global memory.
 class Medium {
@@ -27,7 +50,9 @@ public:
     HGLOBAL memory() const { return obtained && medium.tymed == TYMED_HGLOBAL ? medium.hGlobal : nullptr; }
 
     UINT queryFile(UINT index, wchar_t* buffer = nullptr, UINT capacity = 0) const {
-        return memory() ? DragQueryFileW(static_cast<HDROP>(memory()), index, buffer, capacity) : 0;
+        return memory() && isWholeFileList(memory())
+                   ? DragQueryFileW(static_cast<HDROP>(memory()), index, buffer, capacity)
+                   : 0;
     }
 
 private:

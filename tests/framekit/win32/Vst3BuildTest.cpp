@@ -234,6 +234,31 @@ TEST(WinDragContainer, HandsOutTextOrElseFilesInUtf8) {
     EXPECT_EQ(itemsOf(&data.withText(L"3 \u20ac"), kUtf8Text), Lines{"3 \xE2\x82\xAC"});
 }
 
+TEST(WinDragContainer, IgnoresAFileListThatRunsOutOfItsBlock) {
+    const auto list = [](DWORD offset, std::wstring_view names, BOOL wide = TRUE) {
+        const DROPFILES header{.pFiles = offset, .fWide = wide};
+        return std::string(reinterpret_cast<const char*>(&header), sizeof header) +
+               std::string(reinterpret_cast<const char*>(names.data()), names.size() * sizeof(wchar_t));
+    };
+    const std::string cases[] = {
+        list(0x7FFFFFF0, std::wstring_view(L"a\0\0", 3)),
+        list(sizeof(DROPFILES), std::wstring_view(L"C:\\a.wav\0C:\\b.wav", 17)),
+        list(sizeof(DROPFILES), std::wstring_view(L"C:\\a.wav", 8)),
+        list(sizeof(DROPFILES), std::wstring_view(L"C:\\a.wav\0", 9)),
+        list(sizeof(DROPFILES), std::wstring_view(L"ab", 2), FALSE),
+        std::string(sizeof(DROPFILES) - 4, '\0'),
+    };
+    for (const std::string& bytes : cases) {
+        DataObject data;
+        EXPECT_EQ(WinDragContainer(&data.withBytes(CF_HDROP, bytes)).getCount(), 0);
+        EXPECT_EQ(itemsOf(&data, CDragContainer::Type::kFile), Lines{});
+    }
+    DataObject whole;
+    EXPECT_EQ(itemsOf(&whole.withBytes(CF_HDROP, list(sizeof(DROPFILES) + 2, std::wstring_view(L"-C:\\a\0\0", 7))),
+                      CDragContainer::Type::kFile),
+              Lines{"C:\\a"});
+}
+
 TEST(WinDragContainer, HandsOutAShortcutAsItsTarget) {
     const OleSession ole;
     wchar_t folder[MAX_PATH];

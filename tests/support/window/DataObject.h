@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@ public:
             bytes.append(reinterpret_cast<const char*>(path.c_str()), (path.size() + 1) * sizeof(wchar_t));
         }
         bytes.append(sizeof(wchar_t), '\0');
+        return *this;
+    }
+
+    /// Any bytes at all, as a careless or hostile program may offer them.
+    DataObject& withBytes(CLIPFORMAT format, std::string bytes) {
+        formats[format] = std::move(bytes);
         return *this;
     }
 
