@@ -28,6 +28,7 @@ bool CFrameKitTimer::start() {
     if (identifier != 0) return true;
     identifier = startSystemTimer(this, fireTime);
     if (identifier == 0) return false;
+    thread = std::this_thread::get_id();
     const ListLock lock;
     nextRunning = std::exchange(gFrameKitTimerList, this);
     return true;
@@ -55,7 +56,8 @@ void CFrameKitTimer::timerProc(uintptr_t identifier) {
     CFrameKitTimer* const timer = [identifier] {
         const ListLock lock;
         CFrameKitTimer* found = gFrameKitTimerList;
-        while (found && found->identifier != identifier) found = found->nextRunning;
+        const std::thread::id thread = std::this_thread::get_id();
+        while (found && (found->identifier != identifier || found->thread != thread)) found = found->nextRunning;
         return found;
     }();
     if (timer && timer->target) timer->target->receiveNotification(timer, kTimerFiredMessage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <thread>
 
 #include "framekit/vst3/base/CBaseObject.h"
 
@@ -31,6 +32,7 @@ private:
     CBaseObject* target;
     int32_t fireTime;
     uintptr_t identifier = 0;  ///< 0 while stopped
+    std::thread::id thread;    ///< Which started it: each thread numbers its own timers.
     CFrameKitTimer* nextRunning = nullptr;
 };
 

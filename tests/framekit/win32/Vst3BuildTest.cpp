@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "framekit/vst3/CControl.h"
 #include "framekit/vst3/ResourceStream.h"
 #include "framekit/vst3/Utf8.h"
@@ -299,6 +302,47 @@ TEST(SystemTimer, FiresFromTheMessageLoopUntilStopped) {
     stopped.ticks = running.ticks = 0;
     ASSERT_TRUE(pumpUntil([&] { return running.ticks >= 3; }));
     EXPECT_EQ(stopped.ticks, 0);
+}
+
+TEST(SystemTimer, NotifiesEachTargetOnTheThreadThatStartedItsTimer) {
+    // Each thread numbers its own timers, so the first ones of two threads may bear the same number.
+    struct Counter : CBaseObject {
+        bool receiveNotification(CBaseObject*, const char*) override {
+            ++(GetCurrentThreadId() == thread ? ticks : strays);
+            return true;
+        }
+        DWORD thread = GetCurrentThreadId();
+        std::atomic<int> ticks = 0;
+        std::atomic<int> strays = 0;
+        CFrameKitTimer timer{this, 10};
+    };
+    std::atomic<bool> done = false;
+    const auto run = [&done](std::atomic<Counter*>& started) {
+        std::thread thread([&done, &started] {
+            Counter counter;
+            counter.timer.start();
+            started = &counter;
+            while (!done) {
+                pumpMessages();
+                Sleep(1);
+            }
+        });
+        while (!started) Sleep(1);
+        return thread;
+    };
+    std::atomic<Counter*> first = nullptr;
+    std::atomic<Counter*> second = nullptr;
+    std::thread one = run(first);
+    std::thread two = run(second);
+    EXPECT_TRUE(pumpUntil([&] {
+        return (first.load()->ticks >= 3 && second.load()->ticks >= 3) || first.load()->strays >= 3 ||
+               second.load()->strays >= 3;
+    }));
+    EXPECT_EQ(first.load()->strays, 0);
+    EXPECT_EQ(second.load()->strays, 0);
+    done = true;
+    one.join();
+    two.join();
 }
 
 }  // namespace
