@@ -28,7 +28,7 @@ bool CFrameKitTimer::start() {
     if (identifier != 0) return true;
     identifier = startSystemTimer(this, fireTime);
     if (identifier == 0) return false;
-    thread = std::this_thread::get_id();
+    thread = currentTimerThread();
     const ListLock lock;
     nextRunning = std::exchange(gFrameKitTimerList, this);
     return true;
@@ -56,7 +56,7 @@ void CFrameKitTimer::timerProc(uintptr_t identifier) {
     CFrameKitTimer* const timer = [identifier] {
         const ListLock lock;
         CFrameKitTimer* found = gFrameKitTimerList;
-        const std::thread::id thread = std::this_thread::get_id();
+        const uintptr_t thread = currentTimerThread();
         while (found && (found->identifier != identifier || found->thread != thread)) found = found->nextRunning;
         return found;
     }();

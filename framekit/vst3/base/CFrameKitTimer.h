@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <thread>
 
 #include "framekit/vst3/base/CBaseObject.h"
 
@@ -32,7 +31,7 @@ private:
     CBaseObject* target;
     int32_t fireTime;
     uintptr_t identifier = 0;  ///< 0 while stopped
-    std::thread::id thread;    ///< Which started it: each thread numbers its own timers.
+    uintptr_t thread = 0;      ///< Which started it: each thread numbers its own timers.
     CFrameKitTimer* nextRunning = nullptr;
 };
 

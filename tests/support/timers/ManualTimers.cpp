@@ -30,6 +30,9 @@ void FrameKit::stopSystemTimer(uintptr_t identifier) {
     gPeriods.erase(identifier);
 }
 
+// One numbering for all threads, so that a test may fire from any.
+uintptr_t FrameKit::currentTimerThread() { return 0; }
+
 void manual_timers::fire() {
     for (const auto& [identifier, period] : running()) FrameKit::CFrameKitTimer::timerProc(identifier);
 }

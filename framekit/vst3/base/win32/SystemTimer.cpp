@@ -18,4 +18,6 @@ uintptr_t startSystemTimer(const void* owner, int32_t periodMs) {
 
 void stopSystemTimer(uintptr_t identifier) { KillTimer(nullptr, identifier); }
 
+uintptr_t currentTimerThread() { return GetCurrentThreadId(); }
+
 }  // namespace FrameKit::inline Vst3
