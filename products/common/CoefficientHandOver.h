@@ -59,6 +59,7 @@ public:
     bool tryToChange(Change change) {
         if (!tryToEnter()) return false;
         change(design, values);
+        changes.fetch_add(1, std::memory_order_release);
         hasNews = true;
         leave();
         return true;
@@ -75,6 +76,9 @@ public:
         hasNews = true;
         leave();
     }
+
+    /// [any] How often the design has changed. Reads between two equal counts all saw one design.
+    uint32_t changeCount() const { return changes.load(std::memory_order_acquire); }
 
     /// [ui] A copy of what `select(design)` answers. Keep it brief: no block takes a change meanwhile.
     template <typename Select>
@@ -107,6 +111,7 @@ private:
     void applyTargets() {
         update(design, values);
         values.appliedParameters = values.targetParameters;
+        changes.fetch_add(1, std::memory_order_release);
     }
 
     const Update update;
@@ -114,6 +119,7 @@ private:
     std::atomic<uint32_t> pending = 0;
     std::atomic<bool> hasNews = false;  ///< Spares an ordinary block the flag.
     std::atomic<bool> busy = false;
+    std::atomic<uint32_t> changes = 0;
 
     // Only for the holder of `busy`.
     Values values;

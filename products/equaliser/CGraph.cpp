@@ -26,6 +26,12 @@ int32_t CGraph::getSampleRate(int32_t* rate) const {
     return kStatusOk;
 }
 
+int32_t CGraph::getChangeCount(uint32_t* count) const {
+    if (!core) return kStatusFailed;
+    *count = core->getDesignChangeCount();
+    return kStatusOk;
+}
+
 int32_t CGraph::getBandName(int32_t band, char* out, int32_t size) {
     constexpr const char* kNames[kBandCount] = {"LF", "LMF", "MF", "HMF", "HF"};
     if (size < 2) return kStatusFailed;

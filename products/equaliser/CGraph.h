@@ -40,6 +40,8 @@ public:
     /// The filter that the band has now: flat while it is switched off. A curve that is no band answers as LF.
     int32_t getBandResponse(int32_t band, double frequency, double* dB) const;
     int32_t getSampleRate(int32_t* rate) const;
+    /// Changes whenever the filters or the rate do.
+    int32_t getChangeCount(uint32_t* count) const;
 
     /// `out` holds `size` bytes, at least 2. It is left alone for a curve that is no band.
     static int32_t getBandName(int32_t band, char* out, int32_t size);

@@ -132,6 +132,7 @@ double CGraphView::responseAt(int32_t band, int32_t column) const {
 void CGraphView::computeBandCurve(int32_t curve) {
     Curve& computed = curves[curve];
     if (!computed.stale) return;
+    graph.getChangeCount(&computed.filterChanges);
     for (int32_t column = 0; column < countOf(computed.levels); ++column) {
         double dB = 0.0;
         if (curve == kSumCurve) {
@@ -147,12 +148,16 @@ void CGraphView::computeBandCurve(int32_t curve) {
 
 /// A filter also changes with no new value to show for it: with the sample rate, with the core itself, or because
 /// another thread had stored a value but not yet told the core when the curve was drawn. Any change of a filter moves
-/// every column a little, so one column is enough to look at.
+/// every column a little, so one column is enough to tell another core. One core counts its changes, which also tells
+/// a curve that was read while another thread changed the filter, and may have changed it back since.
 void CGraphView::followCore() {
+    uint32_t filterChanges = 0;
+    const bool counted = graph.getChangeCount(&filterChanges) == kStatusOk;
     for (int32_t band = kFirstGraphBand; band <= kLastGraphBand; ++band) {
-        const std::vector<double>& levels = curves[band].levels;
-        const int32_t middle = countOf(levels) / 2;
-        if (responseAt(band, middle) != levels[middle]) invalidateBand(band);
+        const Curve& shown = curves[band];
+        const int32_t middle = countOf(shown.levels) / 2;
+        const bool changed = counted && shown.filterChanges != filterChanges;
+        if (changed || responseAt(band, middle) != shown.levels[middle]) invalidateBand(band);
     }
 }
 

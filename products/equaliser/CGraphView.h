@@ -114,6 +114,7 @@ private:
         bool stale = true;
         std::vector<double> levels;  ///< dB, one for each column.
         std::vector<JPoint> points;
+        uint32_t filterChanges = 0;  ///< The graph's count of changes when the levels were read.
 
         bool marked = false;
         bool hovered = false;

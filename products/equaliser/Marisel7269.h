@@ -54,6 +54,9 @@ public:
     /// [ui] The gain of a Band as its controls stand; 0 dB while it is off. Any other number gives that of the LF
     /// filter last heard. Answers a status.
     int32_t getBandResponseDb(int32_t band, double frequency, double* dB);
+    /// [any] Counts the changes of the bands' filters and of the rate, so that the graph can tell that a curve which it
+    /// read column by column saw one filter throughout.
+    uint32_t getDesignChangeCount() const { return handOver.changeCount(); }
 
     /// Redesigns what depends on the changed values.
     static int32_t updateCoefficients(Coefficients& c, const ParameterValues<kParameterCount>& values);
