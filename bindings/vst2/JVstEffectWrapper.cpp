@@ -170,11 +170,14 @@ float JVstEffectWrapper::getParameter(int32_t index) {
 void JVstEffectWrapper::writeParameterText(ParameterText read, int32_t index, char* text) const {
     char padded[kVstMaxParameterText + 1] = "";
     (storage->*read)(index, padded, kVstMaxParameterText);
+    // Hosts that keep a plug-in's parameters one by one write lines of "index:name:value", and read the value as all
+    // that follows the second ':'.
+    std::ranges::replace(padded, ':', ' ');
     writeHostText(padded, text, kVstMaxParameterText);
 }
 
 void JVstEffectWrapper::getParameterName(int32_t index, char* text) {
-    writeParameterText(&JParameterStorageBase::getName, index, text);
+    writeParameterText(&JParameterStorageBase::getShortName, index, text);
 }
 
 void JVstEffectWrapper::getParameterLabel(int32_t index, char* text) {
@@ -182,7 +185,9 @@ void JVstEffectWrapper::getParameterLabel(int32_t index, char* text) {
 }
 
 void JVstEffectWrapper::getParameterDisplay(int32_t index, char* text) {
-    writeParameterText(&JParameterStorageBase::getDisplayText, index, text);
+    char shown[kValueTextSize] = "";
+    storage->getDisplayText(index, shown, kValueTextSize - 1);
+    writeHostValueText(shown, text, kVstMaxParameterText);
 }
 
 bool JVstEffectWrapper::string2parameter(int32_t index, const char* text) {

@@ -151,6 +151,7 @@ private:
 
     void onIdleTimer() override { fxIdle(); }
     JGuiEditor* findFrameworkEditor() const { return editorLink ? editorLink->frameworkEditor() : nullptr; }
+    /// A name or a label, which hosts may keep in a project.
     void writeParameterText(ParameterText read, int32_t index, char* text) const;
 
     // JVstEffectWrapperChunk.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct JParameterRecord {
     float max = 1.0f;
     float step = 0.0f;  ///< Normalised.
     JText name;
+    std::array<char, kMaxShortNameLength + 1> shortName{};  ///< Empty where the name serves.
     JText label;
     JValueConverter::Format format = nullptr;
     JValueConverter::Convert fromNormalized = nullptr;

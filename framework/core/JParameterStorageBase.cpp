@@ -85,6 +85,7 @@ void JParameterStorageBase::applyParameterDescriptor(int32_t index, const JParam
     setMax(index, descriptor.max);
     setStep(index, descriptor.step);
     setName(index, descriptor.name);
+    setShortName(index, descriptor.shortName);
     setLabel(index, descriptor.label);
     setConverter(index, descriptor.converter ? *descriptor.converter : JValueConverter{});
     setValueNames(index, descriptor.valueNames);  // After the range, which names override.
@@ -109,6 +110,11 @@ void JParameterStorageBase::setExtra(int32_t index, uint32_t extra) { setField(i
 
 void JParameterStorageBase::setName(int32_t index, const char* name) {
     if (Record* record = elementAt(parameterRecords, index)) record->name.assign(name);
+}
+
+void JParameterStorageBase::setShortName(int32_t index, const char* name) {
+    Record* record = elementAt(parameterRecords, index);
+    if (record) copyText(name, record->shortName.data(), kMaxShortNameLength);
 }
 
 void JParameterStorageBase::setLabel(int32_t index, const char* label) {
@@ -169,6 +175,11 @@ float JParameterStorageBase::getStep(int32_t index) const {
 
 void JParameterStorageBase::getName(int32_t index, char* buffer, int32_t maxLen) const {
     if (const Record* record = elementAt(parameterRecords, index)) record->name.copyTo(buffer, maxLen);
+}
+
+void JParameterStorageBase::getShortName(int32_t index, char* buffer, int32_t maxLen) const {
+    const Record* record = elementAt(parameterRecords, index);
+    if (record) copyText(record->shortName.front() ? record->shortName.data() : record->name.c_str(), buffer, maxLen);
 }
 
 void JParameterStorageBase::getLabel(int32_t index, char* buffer, int32_t maxLen) const {

@@ -41,6 +41,7 @@ public:
     void setFlags(int32_t index, uint32_t flags);
     void setExtra(int32_t index, uint32_t extra);
     void setName(int32_t index, const char* name);
+    void setShortName(int32_t index, const char* name);
     void setLabel(int32_t index, const char* label);
     void setConverter(int32_t index, const JValueConverter& converter);
     void setFormatFunction(int32_t index, JValueConverter::Format function);
@@ -62,6 +63,8 @@ public:
     uint32_t getFlags(int32_t index) const;
     uint32_t getExtra(int32_t index) const;
     void getName(int32_t index, char* buffer, int32_t maxLen) const;
+    /// For a host with room for only a few characters: the short name, or the name where there is none.
+    void getShortName(int32_t index, char* buffer, int32_t maxLen) const;
     void getLabel(int32_t index, char* buffer, int32_t maxLen) const;
     int32_t getValueNameCount(int32_t index) const;
     void getValueName(int32_t index, int32_t entry, char* buffer, int32_t maxLen) const;

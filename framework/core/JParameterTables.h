@@ -13,6 +13,9 @@ enum class JParameterKind : int32_t {
     kSwitch = 2,  ///< The plain value is 0 or 1.
 };
 
+/// The most characters of a parameter's short name.
+inline constexpr int32_t kMaxShortNameLength = 8;
+
 /// Bits of a parameter's flags.
 struct JParameterFlags {
     static constexpr uint32_t kShownAsList = 0x4;  ///< A VST 2 host is told that it is a list, whatever its kind.
@@ -42,6 +45,8 @@ struct JParameterTableEntry {
     const JValueConverter* converter = nullptr;
     const char* const* valueNames = nullptr;  ///< Ends with null. Names, if any, decide the range and the step.
     uint32_t flags = 0;
+    /// What a host with room for only eight characters shows; empty where the name, cut there, reads whole.
+    char shortName[kMaxShortNameLength + 1] = "";
 };
 
 /// One row of a product's program table.
@@ -63,6 +68,7 @@ struct JParameterDescriptor {
     const char* const* valueNames = nullptr;
     uint32_t flags = 0;
     uint32_t extra = 0;
+    const char* shortName = "";
 };
 
 /// What a storage builds one program from.
@@ -77,8 +83,8 @@ struct JProductDescriptors {
     template <typename ProgramTable>
     JProductDescriptors(std::span<const JParameterTableEntry> parameterTable, const ProgramTable& programTable) {
         for (const JParameterTableEntry& row : parameterTable) {
-            parameters.push_back(
-                {row.kind, row.min, row.max, row.step, row.name, row.label, row.converter, row.valueNames, row.flags});
+            parameters.push_back({row.kind, row.min, row.max, row.step, row.name, row.label, row.converter,
+                                  row.valueNames, row.flags, 0, row.shortName});
         }
         for (const auto& row : programTable) programs.push_back({row.name, row.values.data()});
     }

@@ -31,6 +31,14 @@ constexpr JParameterTableEntry switchRow(const char (&name)[Size], float step = 
     return row;
 }
 
+/// `row`, with the name that a host with room for only eight characters shows instead.
+template <size_t Size>
+constexpr JParameterTableEntry withShortName(JParameterTableEntry row, const char (&shortName)[Size]) {
+    static_assert(Size <= sizeof(row.shortName));
+    std::copy_n(shortName, Size, row.shortName);
+    return row;
+}
+
 /// The factory programs, which all begin with the same plain values.
 template <size_t Count>
 constexpr auto initPrograms(const std::array<float, Count>& values) {

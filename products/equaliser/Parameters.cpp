@@ -62,7 +62,7 @@ int32_t parseFrequency(const char* text, const ThreePoints& scale, double* out) 
 }  // namespace
 
 constinit const std::array<JParameterTableEntry, kParameterCount> kParameters = {
-    switchRow("All Bypass"),
+    withShortName(switchRow("All Bypass"), "Bypass"),
     gainRow("Trim"),
     gainRow("LF:Gain"),
     scaleRow<kLfScale>("LF:Freq"),

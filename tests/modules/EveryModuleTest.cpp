@@ -39,7 +39,9 @@ TEST_P(EveryModule, FollowsAutomationWithoutReportingItBack) {
     plugin->setParameter(gain, 1.0f);
     EXPECT_NEAR(settledLevelDb(*plugin) - lowest, compressor ? 26.0 : 24.0, 0.1);
     EXPECT_EQ(plugin->getParameter(gain), 1.0f);
-    EXPECT_EQ(plugin->parameterText(gain), compressor ? " 20.0 dB" : "12.0 dB");
+    // VST 3 hosts get the panel's text whole; VST 2 hosts have no room for the blank that aligns it.
+    const bool aligned = compressor && GetParam().format == Format::kVst3;
+    EXPECT_EQ(plugin->parameterText(gain), aligned ? " 20.0 dB" : compressor ? "20.0 dB" : "12.0 dB");
     EXPECT_TRUE(plugin->takeEdits().empty());
 }
 

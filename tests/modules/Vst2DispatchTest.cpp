@@ -1,8 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "bindings/vst2/VendorRequests.h"
 #include "tests/modules/Vst2Test.h"
@@ -83,14 +89,165 @@ TEST_P(Vst2Dispatch, CutsTextsAndWritesNothingBehindThem) {
     };
     const auto terminated = [](const char* text) { return std::string(text) + '\0'; };
 
-    EXPECT_EQ(written(8, 0), terminated(isCompressor() ? "Thresh" : "All Bypa"));
-    EXPECT_EQ(written(7, 1), terminated(isCompressor() ? "    2.50" : "0.0 dB"));
+    EXPECT_EQ(written(8, 0), terminated(isCompressor() ? "Thresh" : "Bypass"));
+    EXPECT_EQ(written(7, 1), terminated(isCompressor() ? "2.50: 1" : "0.0 dB"));
     EXPECT_EQ(written(6, 1), terminated(""));
     EXPECT_EQ(written(5, 0), terminated("Init1"));
     send(4, 0, 0, std::string("A name of more than 24 characters").data());
     EXPECT_EQ(written(5, 0), terminated("A name of more than 24 c"));
     EXPECT_EQ(written(29, 7), terminated("Init8"));
     EXPECT_EQ(written(29, 8), "");
+}
+
+/// What a host that keeps the parameters one by one, as lines of "index:name:value", writes of a plug-in.
+std::vector<std::string> projectLines(host::Plugin& plugin) {
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < plugin.parameterCount(); ++i) {
+        char value[32] = "";
+        std::to_chars(std::begin(value), std::end(value), plugin.getParameter(i));
+        lines.push_back(std::to_string(i) + ':' + plugin.parameterName(i) + ':' + value);
+    }
+    return lines;
+}
+
+/// Such a host reads the index up to the first ':' and the value from the second on; a value that is no number is 0.
+void restoreFromLines(host::Plugin& plugin, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const size_t first = line.find(':');
+        const std::string value = line.substr(line.find(':', first + 1) + 1);
+        char* end = nullptr;
+        const float read = std::strtof(value.c_str(), &end);
+        plugin.setParameter(std::stoi(line.substr(0, first)), *end == '\0' ? read : 0.0f);
+    }
+}
+
+TEST_P(Vst2Dispatch, ComesBackFromAProjectThatKeepsEachParameterOnALine) {
+    for (const int32_t seed : {1, 2, 3}) {
+        scrambleValues(*plugin, seed);
+        const std::vector<std::string> lines = projectLines(*plugin);
+        const std::unique_ptr<host::Plugin> reopened = preparedPlugin();
+        restoreFromLines(*reopened, lines);
+        EXPECT_EQ(valuesOf(*reopened), valuesOf(*plugin)) << testing::PrintToString(lines);
+    }
+}
+
+TEST_P(Vst2Dispatch, GivesNamesAndLabelsThatAProjectLineCanHold) {
+    for (int32_t i = 0; i < GetParam().parameters; ++i) {
+        for (const EffectOpcode opcode : {effGetParamName, effGetParamLabel}) {
+            const std::string text = vst2().text(opcode, i);
+            EXPECT_EQ(text.find(':'), std::string::npos) << '"' << text << '"';
+            EXPECT_LE(text.size(), 8u);
+        }
+        EXPECT_FALSE(plugin->parameterName(i).empty());
+    }
+    for (int32_t program = 0; program < 8; ++program) {
+        EXPECT_EQ(vst2().text(effGetProgramNameIndexed, program).find(':'), std::string::npos);
+    }
+    for (const EffectOpcode opcode : {effGetProgramName, effGetEffectName, effGetVendorString, effGetProductString}) {
+        EXPECT_EQ(vst2().text(opcode).find(':'), std::string::npos);
+    }
+}
+
+/// A value's text: a number and the unit after it, or a word alone.
+struct ShownValue {
+    std::string number;
+    int32_t decimals = 0;
+    std::string unit;
+
+    /// How many of the plain value's units one of the text's makes.
+    double unitScale() const { return unit == " kHz" || unit == "sec" ? 1000.0 : 1.0; }
+    /// What the number stands for, in the unit of the plain value.
+    double plain() const { return std::stod(number) * unitScale(); }
+    /// Half of the last digit shown, in the unit of the plain value, with room for a text rounded twice.
+    double precision() const { return 0.55 * std::pow(10.0, -decimals) * unitScale(); }
+};
+
+/// Null unless the text is whole: a number, with a point only between digits, and a unit or nothing; or a word.
+std::optional<ShownValue> readShownValue(const std::string& text) {
+    static const std::set<std::string> kWords{"OFF", "ON", "LIMIT"};
+    static const std::set<std::string> kUnits{"", " dB", " Hz", " kHz", " ms", "sec", ": 1"};
+    if (kWords.contains(text)) return ShownValue{.unit = text};
+
+    const auto digitsFrom = [&](size_t at) {
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        return static_cast<size_t>(std::find_if_not(text.begin() + at, text.end(), isDigit) - text.begin()) - at;
+    };
+    const size_t sign = text.starts_with('-') ? 1 : 0;
+    const size_t whole = digitsFrom(sign);
+    size_t end = sign + whole;
+    ShownValue shown;
+    if (end < text.size() && text[end] == '.') {
+        shown.decimals = static_cast<int32_t>(digitsFrom(end + 1));
+        if (shown.decimals == 0) return std::nullopt;
+        end += 1 + shown.decimals;
+    }
+    shown.number = text.substr(0, end);
+    shown.unit = text.substr(end);
+    if (whole == 0 || !kUnits.contains(shown.unit)) return std::nullopt;
+    return shown;
+}
+
+TEST_P(Vst2Dispatch, ShowsEveryValueWholeWithinEightCharacters) {
+    const auto check = [&](int32_t index, float normalized) {
+        plugin->setParameter(index, normalized);
+        const std::string text = plugin->parameterText(index);
+        SCOPED_TRACE(testing::Message() << "parameter " << index << " at " << normalized << ": \"" << text << '"');
+        ASSERT_LE(text.size(), 8u);
+        const std::optional<ShownValue> shown = readShownValue(text);
+        ASSERT_TRUE(shown.has_value());
+        ConversionRecord plain{index, plugin->getParameter(index)};
+        ASSERT_EQ(request(1, &plain), 1);
+        if (!shown->number.empty()) {
+            EXPECT_NEAR(shown->plain(), plain.plain, shown->precision());
+        }
+    };
+    for (int32_t index = 0; index < GetParam().parameters; ++index) {
+        for (int32_t step = 0; step <= 400; ++step) check(index, static_cast<float>(step) / 400.0f);
+        // Where the read-outs change their form, and where rounding carries into one more digit.
+        for (const float plain : {99.99f, 100.0f, 999.96f, 999.99f, 1000.0f, 9999.6f, 9999.96f, 10000.0f}) {
+            ConversionRecord position{index, 0.0f, plain};
+            ASSERT_EQ(request(2, &position), 1);
+            if (position.normalized > 0.0f && position.normalized < 1.0f) check(index, position.normalized);
+        }
+    }
+}
+
+TEST_P(Vst2Dispatch, ShowsEachKindOfReadOutWhole) {
+    const struct {
+        Product product;
+        int32_t index;
+        float plain;
+        const char* text;
+    } cases[] = {
+        {Product::kCompressor, 0, -25.0f, "-25.0 dB"},   {Product::kCompressor, 1, 2.5f, "2.50: 1"},
+        {Product::kCompressor, 1, 30.0f, "LIMIT"},       {Product::kCompressor, 2, 45.0f, "45 ms"},
+        {Product::kCompressor, 3, 186.0f, "186 ms"},     {Product::kCompressor, 3, 1500.0f, "1.50sec"},
+        {Product::kCompressor, 4, 4.0f, "4.0 dB"},       {Product::kCompressor, 5, 1.0f, "ON"},
+        {Product::kEqualiser, 0, 0.0f, "OFF"},           {Product::kEqualiser, 3, 80.0f, "80.00 Hz"},
+        {Product::kEqualiser, 6, 175.0f, "175.0 Hz"},    {Product::kEqualiser, 7, 2.0f, "2.00"},
+        {Product::kEqualiser, 10, 1337.0f, "1337 Hz"},   {Product::kEqualiser, 10, 999.97f, "1000 Hz"},
+        {Product::kEqualiser, 14, 6000.0f, "6.00 kHz"},  {Product::kEqualiser, 14, 9999.7f, "10.0 kHz"},
+        {Product::kEqualiser, 14, 13900.0f, "13.9 kHz"}, {Product::kEqualiser, 18, 25000.0f, "25.0 kHz"},
+        {Product::kEqualiser, 17, -12.0f, "-12.0 dB"},
+    };
+    for (const auto& [product, index, plain, text] : cases) {
+        if (product != GetParam().product) continue;
+        ConversionRecord position{index, 0.0f, plain};
+        ASSERT_EQ(request(2, &position), 1);
+        plugin->setParameter(index, position.normalized);
+        EXPECT_EQ(plugin->parameterText(index), text) << "parameter " << index << " at " << plain;
+    }
+}
+
+TEST_P(Vst2Dispatch, ReadsANumberWithOrWithoutTheBlanksBeforeIt) {
+    for (int32_t index = 0; index < GetParam().parameters; ++index) {
+        for (const char* number : {"0", "1", "2.5", "-6", "150"}) {
+            EXPECT_EQ(send(27, index, 0, std::string(number).data()), 1);
+            const float value = plugin->getParameter(index);
+            EXPECT_EQ(send(27, index, 0, ("    " + std::string(number)).data()), 1);
+            EXPECT_EQ(plugin->getParameter(index), value) << "parameter " << index << ", \"" << number << '"';
+        }
+    }
 }
 
 TEST_P(Vst2Dispatch, TakesTypedNumbersAndDescribesSwitches) {

@@ -18,7 +18,7 @@ inline constexpr const char* kPowerNames[] = {"OFF", "ON", nullptr};
 
 inline constexpr JParameterTableEntry kParameters[] = {
     {JParameterKind::kContinuous, -20.0f, 20.0f, 0.002f, "Gain", "dB", &kLinear},
-    {JParameterKind::kContinuous, 10.0f, 1000.0f, 0.0f, "Frequency", "Hz", &kLogarithmic},
+    {JParameterKind::kContinuous, 10.0f, 1000.0f, 0.0f, "Frequency", "Hz", &kLogarithmic, nullptr, 0, "Freq"},
     {JParameterKind::kList, 5.0f, 9.0f, 0.9f, "Mode", "", &kLinear, kModeNames},
     {JParameterKind::kSwitch, 0.0f, 1.0f, 0.0f, "Power", "", &kLinear, kPowerNames, JParameterFlags::kBypass},
 };

@@ -8,3 +8,8 @@
 inline void writeHostText(std::string_view text, char* out, int32_t maxLength) {
     if (out && maxLength >= 0) out[text.copy(out, maxLength)] = '\0';
 }
+
+/// Writes a value's text as writeHostText() does, for a host that shows no more than `maxLength` characters: without
+/// the blanks that align it on a panel and, where it is still too long, with its leading number rounded to fewer
+/// decimals, so that the unit after it stays whole. Only a text that no rounding makes short enough is cut.
+void writeHostValueText(std::string_view text, char* out, int32_t maxLength);

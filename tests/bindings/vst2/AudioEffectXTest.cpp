@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bindings/vst2/base/AudioEffectX.h"
+#include "bindings/vst2/base/HostText.h"
 #include "tests/bindings/vst2/RecordingHost.h"
 
 namespace {
@@ -82,6 +83,22 @@ TEST(AudioEffectX, WritesNumbersWithinEightCharacters) {
     EXPECT_EQ(textOf(std::bind_front(&AudioEffect::Hz2string, &effect), 100.0f), "441.0000");
     EXPECT_EQ(textOf(std::bind_front(&AudioEffect::Hz2string, &effect), 0.0f), "0.000000");
     EXPECT_EQ(textOf(std::bind_front(&AudioEffect::ms2string, &effect), 441.0f), "10.00000");
+}
+
+TEST(HostText, ShowsAValueWholeWithinItsRoom) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"    2.50: 1", "2.50: 1"},  {" 175.0 Hz", "175.0 Hz"},   {"LIMIT ", "LIMIT"},       {"   ", ""},
+        {" 1000.0 Hz", "1000 Hz"},   {"10.00 kHz", "10.0 kHz"},   {"-12.05 dB", "-12.1 dB"}, {"-12.04 dB", "-12.0 dB"},
+        {"999.96 kHz", "1000 kHz"},  {"9.96 Hertz", "10 Hertz"},  {"-.5 Hertz", "-1 Hertz"}, {"123456789", "12345678"},
+        {"12345 Hertz", "12345 He"}, {"A long word", "A long w"},
+    };
+    for (const auto& [text, shown] : cases) {
+        std::string out(12, '#');
+        writeHostValueText(text, out.data(), 8);
+        EXPECT_EQ(out.c_str(), std::string(shown)) << '"' << text << '"';
+        EXPECT_EQ(out.substr(std::string(shown).size() + 1), std::string(12 - std::string(shown).size() - 1, '#'));
+    }
+    writeHostValueText("1.0 Hz", nullptr, 8);
 }
 
 TEST(AudioEffectX, CopiesASpeakerArrangement) {

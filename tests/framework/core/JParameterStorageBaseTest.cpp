@@ -29,6 +29,11 @@ TEST_F(ParameterStorage, IsFilledFromTheTables) {
     EXPECT_EQ(storage.getProgramCount(), 2);
     EXPECT_EQ(text(&Storage::getProgramName), "Flat");
     EXPECT_EQ(text(&Storage::getLabel, kFrequency), "Hz");
+    EXPECT_EQ(text(&Storage::getShortName, kFrequency), "Freq");
+    EXPECT_EQ(text(&Storage::getShortName, kGain), "Gain");
+    EXPECT_EQ(text(&Storage::getShortName, kParameterCount), "untouched");
+    storage.setShortName(kGain, "Gain of the input");
+    EXPECT_EQ(text(&Storage::getShortName, kGain), "Gain of ");
     EXPECT_EQ(storage.getFlags(kPower), JParameterFlags::kBypass);
     EXPECT_EQ(storage.getStep(kFrequency), 0.01f);
     EXPECT_TRUE(storage.valuesEqual({0.5f, 0.5f, 0.0f, 0.0f}));
