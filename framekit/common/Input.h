@@ -53,7 +53,7 @@ struct KeyRecord {
 inline constexpr int32_t kKeyHandled = 1;
 inline constexpr int32_t kKeyNotHandled = -1;
 
-/// Which bit of a button state stands for what. The two builds number them differently.
+/// Which bit of a button state stands for what. The two builds number them differently; 0 is a bit that a build lacks.
 struct ButtonBits {
     int32_t left;
     int32_t middle;
@@ -61,6 +61,9 @@ struct ButtonBits {
     int32_t shift;
     int32_t control;
     int32_t alternate;
+    int32_t command = 0;
+    int32_t fourth = 0;
+    int32_t fifth = 0;
 };
 
 enum class WheelAxis : int32_t { kHorizontal = 0, kVertical = 1 };

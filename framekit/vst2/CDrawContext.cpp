@@ -8,12 +8,6 @@
 
 namespace FrameKit::inline Vst2 {
 
-namespace {
-
-constexpr ButtonBits kButtonBits{kLeftButton, kMiddleButton, kRightButton, kShiftKey, kControlKey, kAlternateKey};
-
-}  // namespace
-
 CDrawContext::CDrawContext(CFrame* frame, HDC device, HWND window)
     : frame(frame), ownDevice(openWindowDc(device ? nullptr : window)) {
     if (frame) clip = frame->getBounds();

@@ -136,7 +136,10 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_MBUTTONDOWN:
-        case WM_RBUTTONDOWN: onMouse(createDrawContext().get(), pointOfMessage(lParam), kCurrentButtons); return 0;
+        case WM_RBUTTONDOWN:
+            // As the press was made: the button of a tap, or of a click on a busy machine, is up again by now.
+            onMouse(createDrawContext().get(), pointOfMessage(lParam), buttonsOfMessage(kButtonBits, wParam));
+            return 0;
         case WM_MOUSEWHEEL: {
             // Alone among the mouse messages, this one comes in screen coordinates.
             const CPoint point = toWindow(pointOfMessage(lParam));

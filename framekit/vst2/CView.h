@@ -26,6 +26,8 @@ enum Button : int32_t {
     kControlKey = 16,
     kAlternateKey = 32,
 };
+inline constexpr ButtonBits kButtonBits{kLeftButton, kMiddleButton, kRightButton,
+                                        kShiftKey,   kControlKey,   kAlternateKey};
 /// In place of a button state: whatever is down now.
 inline constexpr int32_t kCurrentButtons = -1;
 

@@ -10,20 +10,7 @@ namespace FrameKit::inline Vst3 {
 
 namespace {
 
-constexpr ButtonBits kButtonBits{kLeftButton, kMiddleButton, kRightButton, kShiftKey, kControlKey, kAlternateKey};
-
 int32_t ifKeyDown(int key, int32_t bit) { return GetKeyState(key) < 0 ? bit : 0; }
-
-int32_t buttonsOfMessage(WPARAM flags) {
-    constexpr std::pair<WPARAM, int32_t> kFlags[] = {
-        {MK_LBUTTON, kLeftButton},    {MK_MBUTTON, kMiddleButton}, {MK_RBUTTON, kRightButton},
-        {MK_XBUTTON1, kFourthButton}, {MK_XBUTTON2, kFifthButton}, {MK_SHIFT, kShiftKey},
-        {MK_CONTROL, kControlKey},
-    };
-    int32_t buttons = ifKeyDown(VK_MENU, kAlternateKey);
-    for (const auto& [flag, bit] : kFlags) buttons |= flags & flag ? bit : 0;
-    return buttons;
-}
 
 int32_t modifierKeys() {
     return ifKeyDown(VK_SHIFT, kShiftKey) | ifKeyDown(VK_CONTROL, kControlKey) | ifKeyDown(VK_MENU, kAlternateKey);
@@ -206,7 +193,7 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
     const Ref keepAlive(this);
     const CPoint point = pointOfMessage(lParam);
     const auto press = [&](int32_t extra) {
-        const bool tracks = onMouseDown(point, buttonsOfMessage(wParam) | extra) == MouseResult::kHandled;
+        const bool tracks = onMouseDown(point, buttonsOfMessage(kButtonBits, wParam) | extra) == MouseResult::kHandled;
         if (tracks && nativeWindow()) SetCapture(nativeWindow());
         return 0;
     };
@@ -216,7 +203,7 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
         case WM_PAINT: paint(); return 0;
         case WM_ERASEBKGND: return TRUE;
         case WM_CTLCOLOREDIT: return colourNativeField(reinterpret_cast<HDC>(wParam));
-        case WM_MOUSEMOVE: onMouseMoved(point, buttonsOfMessage(wParam)); return 0;
+        case WM_MOUSEMOVE: onMouseMoved(point, buttonsOfMessage(kButtonBits, wParam)); return 0;
         case WM_LBUTTONDOWN:
         case WM_MBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -229,7 +216,7 @@ std::optional<LRESULT> CFrame::onWindowMessage(UINT message, WPARAM wParam, LPAR
         case WM_MBUTTONUP:
         case WM_RBUTTONUP:
         case WM_XBUTTONUP:
-            onMouseUp(point, buttonsOfMessage(wParam));
+            onMouseUp(point, buttonsOfMessage(kButtonBits, wParam));
             ReleaseCapture();
             return 0;
         case WM_CAPTURECHANGED:

@@ -31,6 +31,15 @@ enum Button : int32_t {
     kFifthButton = 0x200,
     kDoubleClick = 0x400,
 };
+inline constexpr ButtonBits kButtonBits{.left = kLeftButton,
+                                        .middle = kMiddleButton,
+                                        .right = kRightButton,
+                                        .shift = kShiftKey,
+                                        .control = kControlKey,
+                                        .alternate = kAlternateKey,
+                                        .command = kCommandKey,
+                                        .fourth = kFourthButton,
+                                        .fifth = kFifthButton};
 
 enum class MouseResult : int32_t {
     kHandled = 1,  ///< after a press, the view also gets the moves and the release

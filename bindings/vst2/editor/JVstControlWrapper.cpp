@@ -32,9 +32,9 @@ void JVstControlWrapper::drawWithCanvas() {
     setDirty(false);
 }
 
-void JVstControlWrapper::onMouse(CDrawContext*, CPoint point, int32_t) {
+void JVstControlWrapper::onMouse(CDrawContext*, CPoint point, int32_t buttons) {
     forward([&](JEvent& event) {
-        const bool tracks = editor.mouseDown(event.readMouse().withPoint(toJPoint(point)));
+        const bool tracks = editor.mouseDown(mouseInputOf(event, point, buttons, FrameKit::kButtonBits));
         if (tracks) followDrag(event);
         return tracks;
     });

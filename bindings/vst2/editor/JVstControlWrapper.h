@@ -24,7 +24,8 @@ public:
     void update(CDrawContext*) override { drawWithCanvas(); }
     void drawWithCanvas();
 
-    /// Runs the whole drag, and returns when the buttons are up or the editor has been closed.
+    /// Takes the press as the frame reports it, then runs the whole drag as the mouse is now, and returns when the
+    /// buttons are up or the editor has been closed.
     void onMouse(CDrawContext* context, CPoint point, int32_t buttons) override;
     bool onWheelAxis(CDrawContext* context, CPoint point, FrameKit::WheelAxis axis, float distance) override;
     bool onWheel(CDrawContext* context, CPoint point, float distance) override;

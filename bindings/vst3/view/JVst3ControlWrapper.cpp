@@ -11,22 +11,8 @@ namespace {
 
 using namespace FrameKit;
 
-template <typename Flags>
-Flags ifSet(int32_t state, Button bit, Flags flag) {
-    return state & bit ? flag : Flags::kNone;
-}
-
-JModifierFlags modifiersOf(int32_t state) {
-    using enum JModifierFlags;
-    return ifSet(state, kShiftKey, kShift) | ifSet(state, kControlKey, kControl) |
-           ifSet(state, kAlternateKey, kAlternate) | ifSet(state, kCommandKey, kCommand);
-}
-
 JMouseInput mouseInput(JEvent& event, CPoint point, int32_t state) {
-    const JMouseButtons buttons = ifSet(state, kLeftButton, JMouseButtons::kPrimary) |
-                                  ifSet(state, kMiddleButton, JMouseButtons::kMiddle) |
-                                  ifSet(state, kRightButton, JMouseButtons::kSecondary);
-    return {event, toJPoint(point), buttons, modifiersOf(state), event.getTime()};
+    return mouseInputOf(event, point, state, kButtonBits);
 }
 
 }  // namespace
@@ -74,7 +60,7 @@ MouseResult JVst3ControlWrapper::onMouseUp(CPoint point, int32_t buttons) {
 
 bool JVst3ControlWrapper::onWheel(CPoint point, float distance, int32_t buttons) {
     return forward([&](JEvent& event) {
-        return editor.mouseWheel({event, toJPoint(point), truncateToInt(distance), modifiersOf(buttons)});
+        return editor.mouseWheel({event, toJPoint(point), truncateToInt(distance), modifiersOf(buttons, kButtonBits)});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace FrameKit {
 
@@ -59,6 +60,16 @@ int32_t readButtons(const ButtonBits& bits, bool buttonsSwapped) {
     return ifDown(VK_LBUTTON, buttonsSwapped ? bits.right : bits.left) | ifDown(VK_MBUTTON, bits.middle) |
            ifDown(VK_RBUTTON, buttonsSwapped ? bits.left : bits.right) | ifDown(VK_SHIFT, bits.shift) |
            ifDown(VK_CONTROL, bits.control) | ifDown(VK_MENU, bits.alternate);
+}
+
+int32_t buttonsOfMessage(const ButtonBits& bits, WPARAM flags) {
+    const std::pair<WPARAM, int32_t> kFlags[] = {
+        {MK_LBUTTON, bits.left},   {MK_MBUTTON, bits.middle}, {MK_RBUTTON, bits.right},   {MK_XBUTTON1, bits.fourth},
+        {MK_XBUTTON2, bits.fifth}, {MK_SHIFT, bits.shift},    {MK_CONTROL, bits.control},
+    };
+    int32_t buttons = GetKeyState(VK_MENU) < 0 ? bits.alternate : 0;
+    for (const auto& [flag, bit] : kFlags) buttons |= flags & flag ? bit : 0;
+    return buttons;
 }
 
 CPoint outerPositionOf(HWND window) {

@@ -17,6 +17,9 @@ CPoint pointOfMessage(LPARAM lParam);
 
 /// The buttons and modifier keys that are down right now.
 int32_t readButtons(const ButtonBits& bits, bool buttonsSwapped);
+/// Those that a mouse message reports in its `flags`, as they were when it was made, and Alt, which it leaves out, as
+/// the messages read so far have it.
+int32_t buttonsOfMessage(const ButtonBits& bits, WPARAM flags);
 
 /// The top-left, within its own parent, of the outermost window that does no more than wrap `window`.
 CPoint outerPositionOf(HWND window);

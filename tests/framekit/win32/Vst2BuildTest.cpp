@@ -17,12 +17,12 @@ struct Editor : FrameEditor, CControlListener {
     Lines lines;
 };
 
-TEST_F(Vst2Frame, ReadsTheButtonsLiveAndPassesPartsOfANotch) {
+TEST_F(Vst2Frame, TakesAPressAsItsMessageReportsItAndPassesPartsOfANotch) {
     TestWindow::pointAt(-20, -20);
     mouse_event(MOUSEEVENTF_MIDDLEDOWN, 0, 0, 0, 0);
-    send(WM_LBUTTONDOWN, 20, 20, MK_LBUTTON);
+    send(WM_LBUTTONDOWN, 20, 20, MK_LBUTTON | MK_SHIFT);
     mouse_event(MOUSEEVENTF_MIDDLEUP, 0, 0, 0, 0);
-    EXPECT_EQ(left->lastButtons, kMiddleButton);
+    EXPECT_EQ(left->lastButtons, kLeftButton | kShiftKey);
     turnWheel(20, 20, WHEEL_DELTA / 4);
     EXPECT_EQ(left->lastDistance, 0.25f);
 }

@@ -99,6 +99,33 @@ TEST_P(Gestures, ATypedValueIsTakenAtReturnAndDroppedAtEscape) {
     EXPECT_EQ(value(gain), kept);
 }
 
+/// A switch of each product, off at 0 and on at 1: In, and All Bypass.
+struct Switch {
+    int32_t parameter;
+    JPoint middle;
+};
+Switch switchOf(const Deliverable& file) {
+    return file.product == Product::kCompressor ? Switch{5, {100, 45}} : Switch{0, {56, 270}};
+}
+
+using Taps = PanelTest;
+QM_TEST_PANELS(Taps);
+
+TEST_P(Taps, AreClicksThatTurnASwitchBothWaysAndOpenAKnobsField) {
+    const auto [parameter, middle] = switchOf(GetParam());
+    setValue(parameter, 0.0f);
+    user.moveTo(middle);
+    for (const float turnedTo : {1.0f, 0.0f}) {
+        user.tap();
+        EXPECT_EQ(value(parameter), turnedTo);
+        EXPECT_EQ(takeGestures(), oneGestureOn(parameter));
+    }
+
+    user.moveTo(knobTop);
+    user.doubleTap();
+    EXPECT_TRUE(hasTextField());
+}
+
 using GraphGestures = PanelTest;
 QM_TEST_PANELS(GraphGestures, Product::kEqualiser);
 

@@ -28,8 +28,26 @@ JPoint User::pointer() const {
     return {point.x, point.y};
 }
 
-void User::press() {
+namespace {
+
+/// Runs `work` with the system's longest double-click time, so that a second click counts however slow the machine is.
+template <typename Work>
+void withLongestDoubleClickTime(Work work) {
+    constexpr UINT kLongestTimeMs = 5000;
+    const UINT usualTime = GetDoubleClickTime();
+    SetDoubleClickTime(kLongestTimeMs);
+    work();
+    SetDoubleClickTime(usualTime);
+}
+
+}  // namespace
+
+void User::waitOutDoubleClick() {
     while (GetTickCount() - lastPressTime <= GetDoubleClickTime()) desk.settle();
+}
+
+void User::press() {
+    waitOutDoubleClick();
     send(mouse(MOUSEEVENTF_LEFTDOWN));
     lastPressTime = GetTickCount();
 }
@@ -37,15 +55,36 @@ void User::press() {
 void User::doubleClick() {
     press();
     release();
-
-    // The system's longest setting, so that the second click counts however slow the machine is.
-    constexpr UINT kLongestTimeMs = 5000;
-    const UINT usualTime = GetDoubleClickTime();
-    SetDoubleClickTime(kLongestTimeMs);
-    send(mouse(MOUSEEVENTF_LEFTDOWN));
-    release();
-    SetDoubleClickTime(usualTime);
+    withLongestDoubleClickTime([&] {
+        send(mouse(MOUSEEVENTF_LEFTDOWN));
+        release();
+    });
     lastPressTime = GetTickCount();
+}
+
+void User::tap() {
+    waitOutDoubleClick();
+    postTaps(1);
+    lastPressTime = GetTickCount();
+}
+
+void User::doubleTap() {
+    waitOutDoubleClick();
+    withLongestDoubleClickTime([&] { postTaps(2); });
+    lastPressTime = GetTickCount();
+}
+
+// Posted all at once, so that the panel finds each press over before it handles it.
+void User::postTaps(int count) {
+    const JPoint at = pointer();
+    desk.ui([&] {
+        const HWND panel = GetWindow(window.handle(), GW_CHILD);
+        for (int tap = 0; tap < count; ++tap) {
+            PostMessageA(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            PostMessageA(panel, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        }
+    });
+    desk.settle();
 }
 
 void User::holdKey(WORD virtualKey) {

@@ -23,6 +23,11 @@ public:
     void press();
     void release() { send(mouse(MOUSEEVENTF_LEFTUP)); }
     void doubleClick();
+    /// A press and its release at the pointer that reach the panel together, as from a touchpad: by the time the
+    /// panel looks, the button is up again. The system's own button stays up throughout. Never half of a double tap.
+    void tap();
+    /// Two taps close enough to count as a double click, however slow the machine is.
+    void doubleTap();
     void turnWheel(int notches) { send(mouse(MOUSEEVENTF_WHEEL, notches * WHEEL_DELTA)); }
 
     /// One at a time.
@@ -38,6 +43,8 @@ private:
     void inject(INPUT input);
     void send(INPUT input);
     void keepKeyDown() const;
+    void waitOutDoubleClick();
+    void postTaps(int count);
 
     Desk& desk = Desk::instance();
     host::PanelWindow& window;

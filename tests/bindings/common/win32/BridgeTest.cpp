@@ -96,6 +96,17 @@ TYPED_TEST(Bridge, ADragOpensOneGesturePerParameterAndEndsThemAtTheRelease) {
     EXPECT_EQ(rig.takeCalls(), expected);
 }
 
+// Whatever the live state says by then: a tap's button is up again before the press is handled.
+TYPED_TEST(Bridge, TakesAPressAsItsMessageReportsIt) {
+    TypeParam rig(kSpy);
+    show(rig);
+    rig.spy().usesInput = false;
+    for (const WPARAM flags : {MK_LBUTTON | MK_CONTROL, MK_MBUTTON, MK_RBUTTON | MK_SHIFT}) {
+        SendMessageW(rig.window.child(), WM_LBUTTONDOWN, flags, MAKELPARAM(3, 4));
+    }
+    EXPECT_EQ(rig.spy().take(), (Lines{"down 3 4 1 2", "down 3 4 2 0", "down 3 4 4 1"}));
+}
+
 TYPED_TEST(Bridge, TheHostsWheelArrivesAtThePointerInWholeNotches) {
     TypeParam rig(kSpy);
     EXPECT_FALSE(rig.wheel(1));
@@ -313,16 +324,6 @@ TEST(Vst3View, ClosingWithoutAFrameStillClosesThePanelAndEndsTheGestures) {
     rig.close();
     EXPECT_FALSE(rig.panel->isOpen());
     EXPECT_EQ(rig.takeCalls(), (Lines{"begin " + kThreshold, "end " + kThreshold}));
-}
-
-TEST(Vst3View, RenumbersButtonsAndModifiers) {
-    Vst3Rig rig(kSpy);
-    show(rig);
-    rig.spy().usesInput = false;
-    for (const WPARAM flags : {MK_LBUTTON | MK_CONTROL, MK_MBUTTON, MK_RBUTTON | MK_SHIFT}) {
-        SendMessageW(rig.window.child(), WM_LBUTTONDOWN, flags, MAKELPARAM(3, 4));
-    }
-    EXPECT_EQ(rig.spy().take(), (Lines{"down 3 4 1 2", "down 3 4 2 0", "down 3 4 4 1"}));
 }
 
 TEST(Vst3View, TellsThePanelOfAProcessorThatStoppedWhileItWasClosed) {
