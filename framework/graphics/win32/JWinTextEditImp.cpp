@@ -40,7 +40,7 @@ bool JWinTextEditImp::beginEdit(const JMouseInput& mouse) {
     SendMessageW(getWindow(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SendMessageW(getWindow(), EM_SETSEL, 0, -1);
     SendMessageW(getWindow(), EM_LIMITTEXT, kMaxTextLength, 0);
-    SetFocus(getWindow());
+    previousFocus = SetFocus(getWindow());
     return true;
 }
 
@@ -65,8 +65,12 @@ void JWinTextEditImp::fitFont(int32_t height) {
 
 bool JWinTextEditImp::endEdit(bool commit) {
     if (window && commit) readWindowText();
+    // Where the user has put the focus elsewhere, it stays.
+    const bool hasFocus = window && GetFocus() == getWindow();
+    const HWND giveFocusTo = std::exchange(previousFocus, nullptr);
     window.reset();
     font.reset();
+    if (hasFocus && IsWindow(giveFocusTo)) SetFocus(giveFocusTo);
     return false;
 }
 

@@ -7,7 +7,8 @@
 #include "framework/graphics/win32/JWinText.h"
 
 /// The text field as a borderless "EDIT" child of the editor's window, at least 28 by 14 pixels large. [ui]
-/// It ends only when its owner says so.
+/// It ends only when its owner says so. It takes the keyboard focus while it is open, and hands it back when it closes
+/// to the window that had it before, so that the host's keys work again.
 class JWinTextEditImp : public JTextEditImp {
 public:
     /// The parent window is borrowed.
@@ -38,6 +39,7 @@ private:
     JTextWidth width;
     JUniqueGdiObject<HFONT> font;  // Outlives the window that uses it.
     JUniqueWindow window;
+    HWND previousFocus = nullptr;
 };
 
 /// The field that also ends by itself: Return and Ctrl+Break commit, Escape and the loss of focus cancel.

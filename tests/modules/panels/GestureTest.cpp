@@ -99,6 +99,29 @@ TEST_P(Gestures, ATypedValueIsTakenAtReturnAndDroppedAtEscape) {
     EXPECT_EQ(value(gain), kept);
 }
 
+TEST_P(Gestures, AClosingFieldLeavesTheKeysWithTheWindowThatHadThem) {
+    const HWND host = window.handle();
+    const HWND panel = GetWindow(host, GW_CHILD);
+    const auto focus = [&] { return desk.ui([] { return GetFocus(); }); };
+    desk.ui([&] { SetFocus(host); });
+
+    for (const WORD closing : {WORD{VK_RETURN}, WORD{VK_ESCAPE}}) {
+        SCOPED_TRACE(closing);
+        ASSERT_TRUE(openTextField());
+        EXPECT_NE(focus(), host);
+        user.type("-3db");
+        user.hitKey(closing);
+        EXPECT_FALSE(hasTextField());
+        EXPECT_EQ(focus(), host);
+    }
+
+    // Where the focus went away from the field, it stays.
+    ASSERT_TRUE(openTextField());
+    desk.ui([&] { SetFocus(panel); });
+    EXPECT_FALSE(hasTextField());
+    EXPECT_EQ(focus(), panel);
+}
+
 /// A switch of each product, off at 0 and on at 1: In, and All Bypass.
 struct Switch {
     int32_t parameter;

@@ -122,6 +122,31 @@ TEST_P(NativeTextField, CommitsOrCancelsAndLeavesNothingBehind) {
     }
 }
 
+TEST_P(NativeTextField, GivesTheKeysBackToTheWindowThatHadThemUnlessTheyWentElsewhere) {
+    // Not the field's parent, which is where the system leaves the focus of a field that goes.
+    const HWND before = hostWindow->get();
+    const HWND elsewhere = windowBinding.window.get();
+    const struct {
+        const char* name;
+        std::function<void()> finish;
+        HWND focus;
+    } cases[] = {
+        {"Return", [] { pressKey(VK_RETURN); }, before},
+        {"Escape", [] { pressKey(VK_ESCAPE); }, before},
+        {"a click elsewhere in the panel", [this] { editor.getModalPane()->endModal(true); }, before},
+        {"loss of focus", [=] { SetFocus(elsewhere); }, elsewhere},
+    };
+    for (const auto& [name, finish, focus] : cases) {
+        SCOPED_TRACE(name);
+        SetFocus(before);
+        const JTextEdit& edit = open();
+        ASSERT_EQ(GetFocus(), field());
+        finish();
+        EXPECT_EQ(GetFocus(), focus);
+        destroy(edit);
+    }
+}
+
 TEST_P(NativeTextField, HandsOnTextInTheModulesEncodingAndCutToLength) {
     const bool wide = GetParam() == JTextWidth::kWide;
     open();
