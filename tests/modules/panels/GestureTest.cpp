@@ -134,7 +134,7 @@ Switch switchOf(const Deliverable& file) {
 using Taps = PanelTest;
 QM_TEST_PANELS(Taps);
 
-TEST_P(Taps, AreClicksThatTurnASwitchBothWaysAndOpenAKnobsField) {
+TEST_P(Taps, AreClicksThatTurnASwitchBothWaysSetACircularKnobAndOpenItsField) {
     const auto [parameter, middle] = switchOf(GetParam());
     setValue(parameter, 0.0f);
     user.moveTo(middle);
@@ -143,6 +143,13 @@ TEST_P(Taps, AreClicksThatTurnASwitchBothWaysAndOpenAKnobsField) {
         EXPECT_EQ(value(parameter), turnedTo);
         EXPECT_EQ(takeGestures(), oneGestureOn(parameter));
     }
+
+    desk.ui([&] { plugin->setKnobMode(host::KnobMode::kCircular); });
+    setValue(gain, 0.2f);
+    user.moveTo(knobRight);
+    user.tap();
+    EXPECT_NEAR(value(gain), 0.5f + kQuarterTurn, 2 * kOneDegree);
+    EXPECT_EQ(takeGestures(), oneGestureOn(gain));
 
     user.moveTo(knobTop);
     user.doubleTap();
