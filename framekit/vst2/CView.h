@@ -26,6 +26,7 @@ enum Button : int32_t {
     kControlKey = 16,
     kAlternateKey = 32,
 };
+/// The same, for what both builds share.
 inline constexpr ButtonBits kButtonBits{kLeftButton, kMiddleButton, kRightButton,
                                         kShiftKey,   kControlKey,   kAlternateKey};
 /// In place of a button state: whatever is down now.

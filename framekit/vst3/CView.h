@@ -31,6 +31,7 @@ enum Button : int32_t {
     kFifthButton = 0x200,
     kDoubleClick = 0x400,
 };
+/// The same, for what both builds share.
 inline constexpr ButtonBits kButtonBits{.left = kLeftButton,
                                         .middle = kMiddleButton,
                                         .right = kRightButton,

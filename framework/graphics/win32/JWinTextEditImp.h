@@ -7,8 +7,8 @@
 #include "framework/graphics/win32/JWinText.h"
 
 /// The text field as a borderless "EDIT" child of the editor's window, at least 28 by 14 pixels large. [ui]
-/// It ends only when its owner says so. It takes the keyboard focus while it is open, and hands it back when it closes
-/// to the window that had it before, so that the host's keys work again.
+/// It ends only when its owner says so. It takes the keyboard focus while it is open and, unless the user has put the
+/// focus elsewhere, hands it back at the end to the window that had it before, so that the host's keys work again.
 class JWinTextEditImp : public JTextEditImp {
 public:
     /// The parent window is borrowed.
