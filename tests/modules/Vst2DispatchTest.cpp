@@ -136,11 +136,11 @@ TEST_P(Vst2Dispatch, GivesNamesAndLabelsThatAProjectLineCanHold) {
         for (const EffectOpcode opcode : {effGetParamName, effGetParamLabel}) {
             const std::string text = vst2().text(opcode, i);
             EXPECT_EQ(text.find(':'), std::string::npos) << '"' << text << '"';
-            EXPECT_LE(text.size(), 8u);
+            EXPECT_LE(text.size(), size_t{kVstMaxParameterText});
         }
         EXPECT_FALSE(plugin->parameterName(i).empty());
     }
-    for (int32_t program = 0; program < 8; ++program) {
+    for (int32_t program = 0; program < vst2().aeffect().numPrograms; ++program) {
         EXPECT_EQ(vst2().text(effGetProgramNameIndexed, program).find(':'), std::string::npos);
     }
     for (const EffectOpcode opcode : {effGetProgramName, effGetEffectName, effGetVendorString, effGetProductString}) {
@@ -192,7 +192,7 @@ TEST_P(Vst2Dispatch, ShowsEveryValueWholeWithinEightCharacters) {
         plugin->setParameter(index, normalized);
         const std::string text = plugin->parameterText(index);
         SCOPED_TRACE(testing::Message() << "parameter " << index << " at " << normalized << ": \"" << text << '"');
-        ASSERT_LE(text.size(), 8u);
+        ASSERT_LE(text.size(), size_t{kVstMaxParameterText});
         const std::optional<ShownValue> shown = readShownValue(text);
         ASSERT_TRUE(shown.has_value());
         ConversionRecord plain{index, plugin->getParameter(index)};
