@@ -38,7 +38,10 @@ bool JWinTextEditImp::beginEdit(const JMouseInput& mouse) {
     SetWindowLongPtrW(getWindow(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     fitFont(rect.height());
     SendMessageW(getWindow(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    SendMessageW(getWindow(), EM_SETSEL, 0, -1);
+    // All of it, from past its end back to the caret at its start: a text wider than the field then shows from its
+    // first character, and what is typed over it starts at the left edge, not behind it, where the field would have
+    // scrolled to show a caret at the end.
+    SendMessageW(getWindow(), EM_SETSEL, kMaxTextLength, 0);
     SendMessageW(getWindow(), EM_LIMITTEXT, kMaxTextLength, 0);
     previousFocus = SetFocus(getWindow());
     return true;

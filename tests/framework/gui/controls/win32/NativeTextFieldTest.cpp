@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,9 +41,10 @@ protected:
 
     NativeTextField() { editor.wrapper = &windowBinding; }
 
-    JTextEdit& open(const JRect& rect = {10, 20, 70, 35}) {
+    JTextEdit& open(const JRect& rect = {10, 20, 70, 35}, JValueConverter::Format format = nullptr) {
         auto& edit = add<JTextEdit>(rect, kLevel);
         edit.setTextAnalyzer(std::make_unique<Eavesdropper>(committed));
+        edit.setFormatHook(format);
         doubleClick(rect.topLeft());
         release();
         pump();
@@ -91,6 +93,44 @@ TEST_P(NativeTextField, OpensOverItsControlWithTheValueSelected) {
 
         EXPECT_FALSE(edit.beginModal(user.press({}, JMouseButtons::kDoubleClick))) << "it is open already";
         edit.endModal(false);
+    }
+}
+
+TEST_P(NativeTextField, ShowsATextThatFillsItFromItsFirstCharacterAndEachCharacterTyped) {
+    // The widest read-outs of each kind, as the panels format them, in fields of their boxes' sizes.
+    static const char* shown = nullptr;
+    const struct {
+        const char* text;
+        int32_t width;
+        int32_t height;
+    } cases[] = {
+        {"  2500 Hz", 54, 15},   {" 300.0 Hz", 54, 15}, {" 16.0 kHz", 52, 15}, {" 25.0 kHz", 52, 15},
+        {"    1.10: 1", 54, 15}, {"LIMIT ", 54, 15},    {"   75 ms", 44, 15},  {" 20.0 dB", 47, 14},
+    };
+    for (const auto& [text, width, height] : cases) {
+        SCOPED_TRACE(text);
+        shown = text;
+        const JTextEdit& edit = open(JRect::fromSize({10, 20}, width, height), [](float, char* out) {
+            return static_cast<int32_t>(std::strlen(std::strcpy(out, shown)));
+        });
+        ASSERT_TRUE(field());
+        EXPECT_EQ(SendMessageW(field(), EM_GETSEL, 0, 0), MAKELRESULT(0, std::strlen(text)));
+
+        const auto isInside = [&](int32_t character) {
+            const auto x = static_cast<int16_t>(LOWORD(SendMessageW(field(), EM_POSFROMCHAR, character, 0)));
+            return x >= 0 && x < width;
+        };
+        EXPECT_TRUE(isInside(0)) << "on opening";
+        // Four digits fit in every field; what goes beyond scrolls it, with the newest character in view.
+        const std::wstring typed = L"1200 Hz, and then more than fits";
+        for (int32_t count = 1; count <= static_cast<int32_t>(typed.size()); ++count) {
+            type(typed.substr(count - 1, 1));
+            EXPECT_TRUE(count > 4 || isInside(0)) << count << " typed";
+            EXPECT_TRUE(isInside(count - 1)) << count << " typed";
+        }
+        EXPECT_FALSE(isInside(0)) << "it scrolled";
+        pressKey(VK_ESCAPE);
+        destroy(edit);
     }
 }
 
