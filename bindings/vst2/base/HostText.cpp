@@ -14,6 +14,8 @@ std::string_view withoutBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
+bool hasDigit(std::string_view text) { return std::ranges::any_of(text, isDigit); }
+
 /// The sign, digits, point and decimals at the start of `text`.
 std::string_view leadingNumber(std::string_view text) {
     size_t end = !text.empty() && (text.front() == '-' || text.front() == '+') ? 1 : 0;
@@ -30,9 +32,9 @@ class DecimalText {
 public:
     static constexpr size_t kCapacity = 31;
 
-    /// False for a number too long to hold.
+    /// False for a number too long to hold, or one with no digit.
     bool assign(std::string_view number) {
-        if (number.size() >= kCapacity) return false;
+        if (number.size() >= kCapacity || !hasDigit(number)) return false;
         length = number.copy(digits.data(), number.size());
         return true;
     }
@@ -40,12 +42,17 @@ public:
     std::string_view view() const { return {digits.data(), length}; }
     bool hasDecimals() const { return view().find('.') != std::string_view::npos; }
 
-    /// Half away from zero; the point goes with the last decimal.
+    /// Half away from zero; the point goes with the last decimal. A number left without digits, as ".4" leaves, is 0.
+    /// Only while it has decimals: a number with a digit and a point has two characters at least.
     void dropLastDecimal() {
         const bool roundsAway = digits[length - 1] >= '5';
         --length;
         if (digits[length - 1] == '.') --length;
-        if (roundsAway) carryFrom(length);
+        if (roundsAway) {
+            carryFrom(length);
+        } else if (!hasDigit(view())) {
+            digits[length++] = '0';
+        }
     }
 
 private:

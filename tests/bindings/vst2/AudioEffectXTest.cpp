@@ -87,10 +87,11 @@ TEST(AudioEffectX, WritesNumbersWithinEightCharacters) {
 
 TEST(HostText, ShowsAValueWholeWithinItsRoom) {
     const std::pair<const char*, const char*> cases[] = {
-        {"    2.50: 1", "2.50: 1"},  {" 175.0 Hz", "175.0 Hz"},   {"LIMIT ", "LIMIT"},       {"   ", ""},
-        {" 1000.0 Hz", "1000 Hz"},   {"10.00 kHz", "10.0 kHz"},   {"-12.05 dB", "-12.1 dB"}, {"-12.04 dB", "-12.0 dB"},
-        {"999.96 kHz", "1000 kHz"},  {"9.96 Hertz", "10 Hertz"},  {"-.5 Hertz", "-1 Hertz"}, {"123456789", "12345678"},
-        {"12345 Hertz", "12345 He"}, {"A long word", "A long w"},
+        {"    2.50: 1", "2.50: 1"},  {" 175.0 Hz", "175.0 Hz"},   {"LIMIT ", "LIMIT"},        {"   ", ""},
+        {" 1000.0 Hz", "1000 Hz"},   {"10.00 kHz", "10.0 kHz"},   {"-12.05 dB", "-12.1 dB"},  {"-12.04 dB", "-12.0 dB"},
+        {"999.96 kHz", "1000 kHz"},  {"9.96 Hertz", "10 Hertz"},  {"-.5 Hertz", "-1 Hertz"},  {"123456789", "12345678"},
+        {"12345 Hertz", "12345 He"}, {"A long word", "A long w"}, {". Hertzian", ". Hertzi"}, {".4 Hertz!", "0 Hertz!"},
+        {"-.4 Hertz", "-0 Hertz"},   {".6 Hertz!", "1 Hertz!"},
     };
     for (const auto& [text, shown] : cases) {
         std::string out(12, '#');
@@ -98,7 +99,7 @@ TEST(HostText, ShowsAValueWholeWithinItsRoom) {
         EXPECT_EQ(out.c_str(), std::string(shown)) << '"' << text << '"';
         EXPECT_EQ(out.substr(std::string(shown).size() + 1), std::string(12 - std::string(shown).size() - 1, '#'));
     }
-    writeHostValueText("1.0 Hz", nullptr, 8);
+    writeHostValueText("-12.05 dB", nullptr, 8);
 }
 
 TEST(AudioEffectX, CopiesASpeakerArrangement) {
